@@ -1,0 +1,240 @@
+// Reading the lubricator and bearing catalogues: line rules, lists, capacities and failures.
+
+#include "catalogues/catalogues.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quenra;
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList toQt(const std::vector<std::string> &lines)
+{
+    QStringList out;
+    for (const std::string &line : lines)
+        out << QString::fromStdString(line);
+    return out;
+}
+
+} // namespace
+
+class TestCatalogueFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineRules_data();
+    void lineRules();
+    void listsEndWithOther();
+    void onlyCommentsGiveOnlyOther();
+    void capacityOfFirstMatchingLine_data();
+    void capacityOfFirstMatchingLine();
+    void lubricatorFileMissing();
+    void bearingFileMissing();
+    void unreadableFileIsAFailure();
+    void encodings_data();
+    void encodings();
+    void surplusLinesAreReportedNotStored();
+    void hugeAndBinaryLines();
+};
+
+void TestCatalogueFiles::lineRules_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("CR LF") << QByteArray("a,1\r\nb,2\r\n") << QStringList{"a,1", "b,2"};
+    QTest::newRow("lone CR") << QByteArray("a,1\rb,2\r") << QStringList{"a,1", "b,2"};
+    QTest::newRow("lone LF") << QByteArray("a,1\nb,2\n") << QStringList{"a,1", "b,2"};
+    QTest::newRow("mixed ends") << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("last line without end") << QByteArray("a,1\r\nb,2") << QStringList{"a,1", "b,2"};
+    QTest::newRow("empty lines skipped") << QByteArray("\r\n\r\na\r\n\n\nb") << QStringList{"a", "b"};
+    QTest::newRow("comment skipped") << QByteArray("# name,capacity\r\na") << QStringList{"a"};
+    QTest::newRow("blank before # is data") << QByteArray(" #x\r\n") << QStringList{" #x"};
+    QTest::newRow("three blanks are data") << QByteArray("   \r\n") << QStringList{"   "};
+    QTest::newRow("blanks kept untrimmed") << QByteArray("6204 ,1\t\r\n") << QStringList{"6204 ,1\t"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF# c\na") << QStringList{"a"};
+}
+
+void TestCatalogueFiles::lineRules()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("f.db"), bytes);
+    const CatalogueFile file = readCatalogueFile(dir.filePath("f.db").toStdString(), 1000);
+    QVERIFY(!file.readFailed);
+    QCOMPARE(toQt(file.store.lines), expected);
+}
+
+void TestCatalogueFiles::listsEndWithOther()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("Lubricator.db"),
+               "# lubricators\r\nLUB-A,120,extra\r\nLUB-B,250\r\nLUB-A,60\r\nOther,50\r\n   \r\n");
+    writeBytes(dir.filePath("Bearingspec.db"), "6204,1,47,20,14,1\r\n6204 ,1,1,1,1,1");
+    const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
+    QVERIFY(load.ok());
+    QVERIFY(load.lubricatorListComplete);
+    QCOMPARE(toQt(load.lubricatorEntries),
+             (QStringList{"LUB-A", "LUB-B", "LUB-A", "Other", "   ", "Other"}));
+    QCOMPARE(toQt(load.bearings.lines), (QStringList{"6204,1,47,20,14,1", "6204 ,1,1,1,1,1"}));
+    QVERIFY(load.warnings.empty());
+}
+
+void TestCatalogueFiles::onlyCommentsGiveOnlyOther()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("Lubricator.db"), "# nothing here\r\n\r\n#,1\r\n");
+    writeBytes(dir.filePath("Bearingspec.db"), "");
+    const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
+    QVERIFY(load.ok());
+    QCOMPARE(toQt(load.lubricatorEntries), QStringList{"Other"});
+    QVERIFY(load.lubricatorListComplete);
+}
+
+void TestCatalogueFiles::capacityOfFirstMatchingLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("capacity"); // empty: no capacity found
+
+    QTest::newRow("upper duplicate wins") << "LUB-A" << "120";
+    QTest::newRow("leading number of capacity") << "LUB-B" << "250";
+    QTest::newRow("capacity with unit and blanks") << "LUB-C" << "125.5";
+    QTest::newRow("catalogue line named Other") << "Other" << "50";
+    QTest::newRow("capacity not a number reads 0") << "LUB-D" << "0";
+    QTest::newRow("no capacity field") << "LUB-E" << "";
+    QTest::newRow("unknown name") << "LUB-Z" << "";
+    QTest::newRow("case matters") << "lub-a" << "";
+    QTest::newRow("blanks matter") << "LUB-A " << "";
+}
+
+void TestCatalogueFiles::capacityOfFirstMatchingLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, capacity);
+    LineStore store;
+    store.lines = {"LUB-A,120,extra", "LUB-B,0250", "LUB-C, 125.5 ml", "LUB-A,60",
+                   "Other,50",        "LUB-D,abc",  "LUB-E"};
+    const std::optional<std::string> found = lubricatorCapacity(store, name.toStdString());
+    QCOMPARE(found.has_value(), !capacity.isEmpty());
+    if (found)
+        QCOMPARE(QString::fromStdString(*found), capacity);
+}
+
+void TestCatalogueFiles::lubricatorFileMissing()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("Bearingspec.db"), "6204,1,47,20,14,1\r\n");
+    const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
+    QCOMPARE(QString::fromStdString(load.failureMessage.value_or("")),
+             QString("Lubricator.db not exist!"));
+    QVERIFY(load.lubricatorEntries.empty());
+    QVERIFY(!load.lubricatorListComplete);
+    QVERIFY(load.bearings.lines.empty()); // the bearing file is not read at all
+}
+
+void TestCatalogueFiles::bearingFileMissing()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("Lubricator.db"), "LUB-A,120\r\n");
+    const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
+    QCOMPARE(QString::fromStdString(load.failureMessage.value_or("")),
+             QString("Bearingspec.db not exist!"));
+    QCOMPARE(toQt(load.lubricatorEntries), (QStringList{"LUB-A", "Other"}));
+    QVERIFY(load.lubricatorListComplete);
+}
+
+void TestCatalogueFiles::unreadableFileIsAFailure()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("Lubricator.db")); // a folder cannot be read as a file
+    const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
+    QCOMPARE(QString::fromStdString(load.failureMessage.value_or("")),
+             QString("Lubricator.db not exist!"));
+}
+
+void TestCatalogueFiles::encodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("capacity");
+
+    QTest::newRow("UTF-8 Chinese") << QByteArray("潤滑器-A,120\n") << QString::fromUtf8("潤滑器-A")
+                                   << "120";
+    QTest::newRow("Latin-1 fallback") << QByteArray("Schmierger\xe4t,60\n")
+                                      << QString::fromUtf8("Schmiergerät") << "60";
+    QTest::newRow("overlong UTF-8 read as Latin-1") << QByteArray("\xc0\xaf,1\n")
+                                                    << QString::fromUtf8("À¯") << "1";
+}
+
+void TestCatalogueFiles::encodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, capacity);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("Lubricator.db"), bytes);
+    writeBytes(dir.filePath("Bearingspec.db"), "");
+    const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
+    QVERIFY(load.ok());
+    QCOMPARE(QString::fromStdString(load.lubricatorEntries.front()), name);
+    const std::string entry = load.lubricatorEntries.front();
+    QCOMPARE(QString::fromStdString(lubricatorCapacity(load.lubricators, entry).value_or("?")),
+             capacity);
+}
+
+void TestCatalogueFiles::surplusLinesAreReportedNotStored()
+{
+    QTemporaryDir dir;
+    QByteArray lubricators;
+    for (int i = 1; i <= 1003; ++i)
+        lubricators += "L" + QByteArray::number(i) + ",120\r\n";
+    writeBytes(dir.filePath("Lubricator.db"), lubricators);
+    QByteArray bearings;
+    bearings.reserve(100002 * 8);
+    for (int i = 1; i <= 100002; ++i)
+        bearings += QByteArray::number(i) + ",1,2,1,1,1\n";
+    writeBytes(dir.filePath("Bearingspec.db"), bearings);
+
+    const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
+    QVERIFY(load.ok()); // the start-up goes on with what fits
+    QCOMPARE(load.lubricators.lines.size(), std::size_t(1000));
+    QCOMPARE(load.lubricatorEntries.size(), std::size_t(1001));
+    QCOMPARE(QString::fromStdString(load.lubricatorEntries.back()), QString("Other"));
+    QCOMPARE(load.bearings.lines.size(), std::size_t(100000));
+    QCOMPARE(QString::fromStdString(load.bearings.lines.back()), QString("100000,1,2,1,1,1"));
+    QCOMPARE(load.warnings.size(), std::size_t(2));
+    QVERIFY(QString::fromStdString(load.warnings[0]).contains("Lubricator.db holds 1003"));
+    QVERIFY(QString::fromStdString(load.warnings[0]).contains("the last 3 were not read"));
+    QVERIFY(QString::fromStdString(load.warnings[1]).contains("the last 2 were not read"));
+}
+
+void TestCatalogueFiles::hugeAndBinaryLines()
+{
+    QTemporaryDir dir;
+    QByteArray bytes(10 * 1024 * 1024, 'x');
+    bytes += ",1\r\n";
+    bytes += QByteArray("\x00\x01\xff\xfe,2\r\n", 8);
+    bytes += "LUB-A,120\r\n";
+    writeBytes(dir.filePath("Lubricator.db"), bytes);
+    writeBytes(dir.filePath("Bearingspec.db"), "");
+    const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
+    QVERIFY(load.ok());
+    QCOMPARE(load.lubricatorEntries.size(), std::size_t(4));
+    QCOMPARE(load.lubricatorEntries[0].size(), std::size_t(10 * 1024 * 1024));
+    QCOMPARE(QString::fromStdString(lubricatorCapacity(load.lubricators, "LUB-A").value_or("")),
+             QString("120"));
+}
+
+QTEST_APPLESS_MAIN(TestCatalogueFiles)
+#include "test_catalogue_files.moc"
