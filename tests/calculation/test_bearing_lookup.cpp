@@ -1,0 +1,172 @@
+// Filling in a bearing from its number, and the replenishing volume from D, B and the duct.
+
+#include "calculation/bearing_lookup.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace quenra;
+
+namespace {
+
+constexpr int kNoType = 99; // the type step failed: the list keeps its selection
+constexpr int kNoDuct = -1; // the duct step failed: the options keep their state
+
+const std::vector<std::string> kLines = {
+    "6204,1,47,20,14,1",  "6205,2, 52 ,25,15,0",
+    "6204,3,99,99,99,2", // a second 6204 below the first
+    "N205,3,52,25,15,2",  "NU206,3,62,30,16,1.0",
+    "T7,7,80,35,21,1",    "T0,0,72,35,17,1",
+    "TX,abc,72,35,17,1",  "TH,1.5,72,35,17,1",
+    "TN,-1,72,35,17,1",   "FIVE,4,90,45,25",
+    "FOUR,5,100,50",      "DX,1,47,20,14,side",
+    "D0,1,47,20,14,0",    "6206 ,1,62,30,16,1",
+    "6207a,1,72,35,17,1", "",
+    "AFTER,1,1,1,1,1", // below the end of the filled store
+};
+
+QString optionalText(const std::optional<std::string> &text)
+{
+    return text ? QString::fromStdString(*text) : QString("<none>");
+}
+
+} // namespace
+
+class TestBearingLookup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookup_data();
+    void lookup();
+    void emptyIndexFindsNothing();
+    void fullStoreStaysInstant();
+    void replenishmentVolume_data();
+    void replenishmentVolume();
+};
+
+void TestBearingLookup::lookup_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("typeIndex");
+    QTest::addColumn<QString>("outside");
+    QTest::addColumn<QString>("bore");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<int>("duct"); // 1 side, 0 annular groove
+    const auto row = [](const char *name, const char *number, bool found, int typeIndex,
+                        const QString &outside, const QString &bore, const QString &width,
+                        int duct) {
+        QTest::newRow(name) << QString(number) << found << typeIndex << outside << bore << width
+                            << duct;
+    };
+
+    const QString none = "<none>";
+    row("known number, upper of two lines", "6204", true, 0, "47", "20", "14", 1);
+    row("dimensions copied unchanged, duct 0 is the groove", "6205", true, 1, " 52 ", "25", "15",
+        0);
+    row("duct 2 is the groove", "N205", true, 2, "52", "25", "15", 0);
+    row("duct 1.0 is the side", "NU206", true, 2, "62", "30", "16", 1);
+    row("unknown number", "6300", false, kNoType, none, none, none, kNoDuct);
+    row("empty number", "", false, kNoType, none, none, none, kNoDuct);
+    row("type 7 ends before the dimensions", "T7", true, kNoType, none, none, none, kNoDuct);
+    row("type 0 selects nothing", "T0", true, -1, "72", "35", "17", 1);
+    row("type not a number", "TX", true, kNoType, none, none, none, kNoDuct);
+    row("type not whole", "TH", true, kNoType, none, none, none, kNoDuct);
+    row("type negative", "TN", true, kNoType, none, none, none, kNoDuct);
+    row("five fields leave the duct", "FIVE", true, 3, "90", "45", "25", kNoDuct);
+    row("four fields stop before B", "FOUR", true, 4, "100", "50", none, kNoDuct);
+    row("duct not a number", "DX", true, 0, "47", "20", "14", kNoDuct);
+    row("duct 0", "D0", true, 0, "47", "20", "14", 0);
+    row("trailing blank counts", "6206", false, kNoType, none, none, none, kNoDuct);
+    row("number with its blank", "6206 ", true, 0, "62", "30", "16", 1);
+    row("case counts", "6207A", false, kNoType, none, none, none, kNoDuct);
+    row("line after the end of the store", "AFTER", false, kNoType, none, none, none, kNoDuct);
+}
+
+void TestBearingLookup::lookup()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, found);
+    QFETCH(int, typeIndex);
+    QFETCH(QString, outside);
+    QFETCH(QString, bore);
+    QFETCH(QString, width);
+    QFETCH(int, duct);
+
+    const BearingIndex index(kLines);
+    const BearingLookupResult result = lookupBearing(kLines, index, number.toStdString());
+    QCOMPARE(result.found, found);
+    QCOMPARE(result.typeIndex.value_or(kNoType), typeIndex);
+    QCOMPARE(optionalText(result.outsideDiameter), outside);
+    QCOMPARE(optionalText(result.bore), bore);
+    QCOMPARE(optionalText(result.width), width);
+    QCOMPARE(result.ductFromSide ? int(*result.ductFromSide) : kNoDuct, duct);
+}
+
+void TestBearingLookup::emptyIndexFindsNothing()
+{
+    // Before the store is loaded the window holds an empty index.
+    const BearingLookupResult result = lookupBearing(kLines, BearingIndex(), "6204");
+    QVERIFY(!result.found);
+    QVERIFY(!result.typeIndex);
+}
+
+void TestBearingLookup::fullStoreStaysInstant()
+{
+    std::vector<std::string> lines;
+    lines.reserve(100000);
+    for (int i = 0; i < 100000; ++i)
+        lines.push_back("B" + std::to_string(i) + ",1,47,20," + std::to_string(i % 97) + ",1");
+    lines[99999] = "LAST,5,240,120,80,2";
+
+    const BearingIndex index(lines);
+    QElapsedTimer timer;
+    timer.start();
+    BearingLookupResult result;
+    for (int i = 0; i < 2000; ++i)
+        result = lookupBearing(lines, index, i % 2 ? "LAST" : "MISSING");
+    // A scan of the whole store per lookup would take seconds here.
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(result.found);
+    QCOMPARE(result.typeIndex.value_or(kNoType), 4);
+    QCOMPARE(optionalText(result.width), QString("80"));
+    QCOMPARE(result.ductFromSide, std::optional<bool>(false));
+    QCOMPARE(optionalText(lookupBearing(lines, index, "B12345").width), QString("26"));
+}
+
+void TestBearingLookup::replenishmentVolume_data()
+{
+    QTest::addColumn<bool>("fromSide");
+    QTest::addColumn<QString>("outside");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("volume");
+    const auto row = [](const char *name, bool fromSide, const char *outside, const char *width,
+                        const char *volume) {
+        QTest::newRow(name) << fromSide << QString(outside) << QString(width) << QString(volume);
+    };
+
+    row("from the side", true, "47", "14", "3.29");
+    row("into the annular groove", false, "47", "14", "1.316");
+    row("62 x 16 from the side", true, "62", "16", "4.96");
+    row("blanks around a number", true, " 47 ", "14", "3.29");
+    row("unit after B", true, "47", "14mm", "-");
+    row("empty D", true, "", "14", "-");
+    row("failure display in B", false, "47", "-", "-");
+    row("product overflows", true, "1e200", "1e200", "-");
+    row("fractional dimensions", false, "47.5", "14.5", "1.3775");
+}
+
+void TestBearingLookup::replenishmentVolume()
+{
+    QFETCH(bool, fromSide);
+    QFETCH(QString, outside);
+    QFETCH(QString, width);
+    QFETCH(QString, volume);
+    QCOMPARE(QString::fromStdString(
+                 quenra::replenishmentVolume(fromSide, outside.toStdString(), width.toStdString())),
+             volume);
+}
+
+QTEST_APPLESS_MAIN(TestBearingLookup)
+#include "test_bearing_lookup.moc"
