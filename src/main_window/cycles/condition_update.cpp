@@ -1,0 +1,106 @@
+#include "main_window/cycles/condition_update.h"
+
+#include "calculation/condition_factor.h"
+#include "calculation/number_rules.h"
+#include "main_window/cycles/find_control.h"
+#include "main_window/toolkit/caption_label.h"
+#include "main_window/toolkit/check_boxes.h"
+#include "main_window/toolkit/control_array.h"
+#include "main_window/toolkit/drop_down_lists.h"
+#include "main_window/toolkit/event_pump.h"
+#include "main_window/toolkit/option_buttons.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace quenra {
+
+using toolkit::CaptionLabel;
+
+namespace {
+
+constexpr ConditionGroup kGroups[] = {ConditionGroup::Temperature, ConditionGroup::Contamination,
+                                      ConditionGroup::Moisture, ConditionGroup::Vibration,
+                                      ConditionGroup::ShaftOrientation};
+// The option array of each group, in the same order.
+const char *const kGroupArrays[] = {"Option2", "Option3", "Option4", "Option5", "Option6"};
+
+ConditionPositions selectedPositions(const std::array<QList<QRadioButton *>, 5> &options)
+{
+    // Position of the first option that is on; a group with none on gives position 0, for
+    // which there is no factor, and the caption then stays as it was.
+    int positions[5];
+    for (int g = 0; g < 5; ++g)
+        positions[g] = toolkit::firstSelectedOption(options[g]) + 1;
+    return {positions[0], positions[1], positions[2], positions[3], positions[4]};
+}
+
+void setCaptionIf(CaptionLabel *label, const std::optional<std::string> &caption)
+{
+    if (caption)
+        label->setCaption(QString::fromStdString(*caption));
+}
+
+} // namespace
+
+ConditionUpdate::ConditionUpdate(QWidget *window, KSource generalK, KSource motorK)
+    : m_generalK(std::move(generalK)),
+      m_motorK(std::move(motorK)),
+      m_readOut(findControl<QLineEdit>(window, "Text6")),
+      m_motorFrame(findControl<QGroupBox>(window, "Frame1(9)")),
+      m_bearingType(findControl<QComboBox>(window, "Combo1")),
+      m_generalLabel(findControl<CaptionLabel>(window, "labelk1")),
+      m_motorLabel(findControl<CaptionLabel>(window, "labelk2"))
+{
+    for (int g = 0; g < 5; ++g) {
+        for (ConditionSet set : {ConditionSet::General, ConditionSet::Motor}) {
+            const int first = firstConditionOption(kGroups[g], set);
+            const int count = static_cast<int>(ConditionFactorTable::factors(kGroups[g]).size());
+            auto &options = set == ConditionSet::General ? m_generalOptions[g] : m_motorOptions[g];
+            for (int i = first; i < first + count; ++i)
+                options.append(findControl<QRadioButton>(
+                    window, toolkit::controlArrayName(kGroupArrays[g], i)));
+        }
+    }
+}
+
+QString ConditionUpdate::readOut(const std::optional<double> &k)
+{
+    return QStringLiteral("K=") + (k ? QString::fromStdString(generalForm(*k)) : QString());
+}
+
+void ConditionUpdate::tick()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    const QString text = readOut(m_motorFrame->isHidden() ? m_generalK() : m_motorK());
+    if (m_readOut->text() != text)
+        m_readOut->setText(text);
+
+    toolkit::pumpEvents();
+
+    setCaptionIf(m_generalLabel,
+                 generalKText(toolkit::selectedListIndex(m_bearingType), selectedPositions(m_generalOptions)));
+    setCaptionIf(m_motorLabel, motorKText(selectedPositions(m_motorOptions)));
+    m_running = false;
+}
+
+void ConditionUpdate::adjustKClicked(QCheckBox *adjust, QLineEdit *adjustedK,
+                                     CaptionLabel *computedK)
+{
+    if (toolkit::checkValue(adjust) == 1) {
+        adjustedK->setText(computedK->caption());
+        computedK->hide();
+        adjustedK->show();
+    } else {
+        adjustedK->setText(QString());
+        computedK->show();
+        adjustedK->hide();
+    }
+}
+
+} // namespace quenra
