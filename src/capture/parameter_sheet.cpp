@@ -1,0 +1,72 @@
+#include "capture/parameter_sheet.h"
+
+#include "capture/capture_file.h"
+#include "capture/sheet_layout.h"
+#include "capture/sheet_preview.h"
+#include "capture/window_capture.h"
+#include "main_window/toolkit/event_pump.h"
+#include "main_window/toolkit/stop_message.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+namespace quenra::capture {
+
+namespace {
+
+QString shownName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+SheetPreview *sheetPreview(QWidget *mainWindow)
+{
+    auto *preview = mainWindow->findChild<SheetPreview *>(QLatin1String(SheetPreview::ObjectName),
+                                                          Qt::FindDirectChildrenOnly);
+    return preview ? preview : new SheetPreview(mainWindow);
+}
+
+} // namespace
+
+bool printParameterSheet(QWidget *mainWindow)
+{
+    // Events run while the capture waits for the window manager; nothing they start may
+    // begin a second sheet inside this one.
+    static bool running = false;
+    if (!mainWindow || running)
+        return false;
+    running = true;
+
+    QString path;
+    QString reason;
+    bool saved = false;
+    {
+        SheetLayout layout(mainWindow);
+        layout.moveToScreenLeft();
+        path = captureFilePath();
+        // No tick may change a result while the window is laid out, painted and captured.
+        layout.stopTimers();
+        layout.placeConditionsPanel();
+        toolkit::repaintNow(mainWindow);
+        saved = writeBitmapFile(CaptureFormWindow(mainWindow), path, &reason);
+        layout.restore();
+    }
+    running = false;
+
+    if (!saved) {
+        toolkit::stopMessage(mainWindow,
+                             QStringLiteral("The parameter sheet could not be saved as %1: %2.")
+                                 .arg(shownName(path), reason));
+        return false;
+    }
+    if (!sheetPreview(mainWindow)->showPicture(path, &reason)) {
+        toolkit::stopMessage(mainWindow,
+                             QStringLiteral("The parameter sheet %1 could not be shown: %2.")
+                                 .arg(shownName(path), reason));
+        return false;
+    }
+    return true;
+}
+
+} // namespace quenra::capture

@@ -1,0 +1,202 @@
+#include "capture/sheet_preview.h"
+
+#include "capture/sheet_output.h"
+#include "main_window/toolkit/stop_message.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace quenra::capture {
+
+namespace {
+
+const QColor ScreenColour(32, 32, 32);
+const QColor TextColour(230, 230, 230);
+
+QString defaultPdfPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("form_capture.pdf"));
+}
+
+QPushButton *barButton(const QString &text, const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+// The picture at its natural size when the screen holds it, shrunk to fit when not; centred.
+class SheetPicture : public QWidget
+{
+public:
+    explicit SheetPicture(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void setPicture(const QImage &picture)
+    {
+        m_picture = picture;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ScreenColour);
+        if (m_picture.isNull())
+            return;
+        QSize shown = m_picture.size();
+        if (shown.width() > width() || shown.height() > height())
+            shown.scale(size(), Qt::KeepAspectRatio);
+        const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                           shown);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_picture);
+    }
+
+private:
+    QImage m_picture;
+};
+
+SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QLatin1String(ObjectName));
+    setWindowTitle(QStringLiteral("Parameter sheet"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ScreenColour);
+    colours.setColor(QPalette::WindowText, TextColour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("sheet_file"));
+    auto *print = barButton(QStringLiteral("Print..."), "sheet_print", this);
+    auto *pdf = barButton(QStringLiteral("Save as PDF..."), "sheet_save_pdf", this);
+    auto *close = barButton(QStringLiteral("Close"), "sheet_close", this);
+    print->setShortcut(QKeySequence::Print);
+    pdf->setShortcut(QKeySequence::Save);
+    close->setToolTip(QStringLiteral("Close (Esc)"));
+
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 6, 8, 6);
+    bar->addWidget(m_name, 1);
+    bar->addWidget(print);
+    bar->addWidget(pdf);
+    bar->addWidget(close);
+
+    m_view = new SheetPicture(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(m_view, 1);
+
+    connect(print, &QPushButton::clicked, this, &SheetPreview::askAndPrint);
+    connect(pdf, &QPushButton::clicked, this, &SheetPreview::askAndSavePdf);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool SheetPreview::showPicture(const QString &path, QString *reason)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        if (reason)
+            *reason = reader.errorString();
+        return false;
+    }
+    m_path = path;
+    m_picture = picture;
+    m_name->setText(QDir::toNativeSeparators(path));
+    m_view->setPicture(picture);
+    // Without a window manager the full-screen request alone changes nothing: cover the
+    // screen of the window the preview belongs to ourselves.
+    if (!isFullScreen()) {
+        const QWidget *owner = parentWidget() ? parentWidget() : this;
+        if (const QScreen *screen = owner->screen())
+            setGeometry(screen->geometry());
+    }
+    showFullScreen();
+    raise();
+    activateWindow();
+    return true;
+}
+
+bool SheetPreview::printOn(QPrinter *printer) const
+{
+    return printSheet(m_picture, printer);
+}
+
+bool SheetPreview::saveAsPdf(const QString &path, QString *reason) const
+{
+    return writeSheetPdf(m_picture, path, reason);
+}
+
+void SheetPreview::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SheetPreview::askAndPrint()
+{
+    if (m_picture.isNull())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Parameter sheet"));
+    printer.setPageOrientation(sheetOrientation(m_picture));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (printOn(&printer))
+        return;
+    const QString device = printer.outputFileName().isEmpty()
+        ? printer.printerName()
+        : QDir::toNativeSeparators(printer.outputFileName());
+    toolkit::stopMessage(
+        this, QStringLiteral("The parameter sheet could not be printed on %1.").arg(device));
+}
+
+void SheetPreview::askAndSavePdf()
+{
+    if (m_picture.isNull())
+        return;
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), defaultPdfPath(),
+                                     QStringLiteral("PDF documents (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    QString reason;
+    if (!saveAsPdf(path, &reason))
+        toolkit::stopMessage(this,
+                             QStringLiteral("The parameter sheet could not be saved as %1: %2.")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace quenra::capture

@@ -1,0 +1,52 @@
+#pragma once
+
+// The full-screen preview of the parameter sheet: the saved picture file on a dark screen,
+// with Print (the system's print dialog), Save as PDF and Close; Esc closes it too. It does
+// not block the window it belongs to, and showing another file replaces the picture.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPrinter;
+
+namespace quenra::capture {
+
+class SheetPicture;
+
+class SheetPreview : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr char ObjectName[] = "sheet_preview";
+
+    // A window of its own that closes with its parent.
+    explicit SheetPreview(QWidget *parent = nullptr);
+
+    // Reads the picture file and shows it full-screen in front. A file that cannot be read as
+    // a picture leaves the preview as it was and gives false with the reason.
+    bool showPicture(const QString &path, QString *reason);
+
+    QString picturePath() const { return m_path; }
+    QImage picture() const { return m_picture; }
+
+    // The Print and Save as PDF buttons: the dialogs first, then these.
+    bool printOn(QPrinter *printer) const;
+    bool saveAsPdf(const QString &path, QString *reason) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void askAndPrint();
+    void askAndSavePdf();
+
+    SheetPicture *m_view = nullptr;
+    QLabel *m_name = nullptr;
+    QString m_path;
+    QImage m_picture;
+};
+
+} // namespace quenra::capture

@@ -1,0 +1,201 @@
+// The sheet preview and the sheet on paper: a picture file shown full-screen and closed with
+// Esc or Close, a file that is no picture refused, the sheet printed and saved as PDF on a
+// page that suits its shape.
+
+#include "capture/sheet_output.h"
+#include "capture/sheet_preview.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quenra::capture;
+
+namespace {
+
+QImage sheetPicture(const QSize &size, const QColor &colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Width and height of the first page of a PDF document, in points.
+QSizeF pageSize(const QByteArray &document)
+{
+    static const QRegularExpression mediaBox(
+        QStringLiteral("/MediaBox \\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    const QRegularExpressionMatch match = mediaBox.match(QString::fromLatin1(document));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
+}
+
+bool isPdf(const QByteArray &document)
+{
+    return document.startsWith("%PDF-") && document.trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
+class TestSheetPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        m_sheet = m_folder.filePath("form_capture.bmp");
+        QVERIFY(sheetPicture(QSize(1350, 593), QColor(169, 233, 105)).save(m_sheet, "BMP"));
+    }
+
+    void showsThePictureFullScreen()
+    {
+        SheetPreview preview;
+        QString reason;
+        QVERIFY2(preview.showPicture(m_sheet, &reason), qPrintable(reason));
+        QCOMPARE(preview.objectName(), QString("sheet_preview"));
+        QVERIFY(preview.isVisible());
+        QVERIFY(preview.windowState() & Qt::WindowFullScreen);
+        QCOMPARE(preview.geometry(), preview.screen()->geometry());
+        QVERIFY(!preview.isModal());
+        QCOMPARE(preview.picturePath(), m_sheet);
+        QCOMPARE(preview.picture().size(), QSize(1350, 593));
+    }
+
+    void fileThatIsNoPictureIsRefused()
+    {
+        SheetPreview preview;
+        QVERIFY(preview.showPicture(m_sheet, nullptr));
+        const QString broken = m_folder.filePath("broken.bmp");
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BM but nothing after it");
+        file.close();
+
+        QString reason;
+        QVERIFY(!preview.showPicture(broken, &reason));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!preview.showPicture(m_folder.filePath("missing.bmp"), &reason));
+        QVERIFY(!reason.isEmpty());
+        // What was shown stays.
+        QCOMPARE(preview.picturePath(), m_sheet);
+        QCOMPARE(preview.picture().size(), QSize(1350, 593));
+    }
+
+    void escapeAndCloseButtonClose_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Close button") << false;
+    }
+
+    void escapeAndCloseButtonClose()
+    {
+        QFETCH(bool, byEscape);
+        SheetPreview preview;
+        QVERIFY(preview.showPicture(m_sheet, nullptr));
+        if (byEscape)
+            QTest::keyClick(&preview, Qt::Key_Escape);
+        else
+            QTest::mouseClick(preview.findChild<QPushButton *>("sheet_close"), Qt::LeftButton);
+        QVERIFY(!preview.isVisible());
+        // Closing keeps the preview for the next sheet.
+        QVERIFY(preview.showPicture(m_sheet, nullptr));
+        QVERIFY(preview.isVisible());
+    }
+
+    void savedAsPdfOnAPageOfItsShape_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("wide sheet") << QSize(1350, 593) << true;
+        QTest::newRow("tall picture") << QSize(300, 500) << false;
+    }
+
+    void savedAsPdfOnAPageOfItsShape()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, landscape);
+        const QString picturePath = m_folder.filePath("picture.bmp");
+        QVERIFY(sheetPicture(size, Qt::darkGreen).save(picturePath, "BMP"));
+        SheetPreview preview;
+        QVERIFY(preview.showPicture(picturePath, nullptr));
+
+        const QString pdf = m_folder.filePath("sheet.pdf");
+        QString reason;
+        QVERIFY2(preview.saveAsPdf(pdf, &reason), qPrintable(reason));
+        const QByteArray document = contents(pdf);
+        QVERIFY(isPdf(document));
+        QVERIFY(document.contains("/Subtype /Image"));
+        const QSizeF page = pageSize(document);
+        QVERIFY(!page.isEmpty());
+        QCOMPARE(page.width() > page.height(), landscape);
+    }
+
+    void pdfThatCannotBeWrittenGivesTheReason()
+    {
+        SheetPreview preview;
+        QVERIFY(preview.showPicture(m_sheet, nullptr));
+        const QString pdf = m_folder.filePath("no such folder/sheet.pdf");
+        QString reason;
+        QVERIFY(!preview.saveAsPdf(pdf, &reason));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void printsOnThePrinter()
+    {
+        SheetPreview preview;
+        QVERIFY(preview.showPicture(m_sheet, nullptr));
+        // A printer writing to a file stands in for the one the print dialog chooses.
+        QPrinter printer(QPrinter::HighResolution);
+        const QString output = m_folder.filePath("printed.pdf");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        printer.setPageOrientation(sheetOrientation(preview.picture()));
+        QVERIFY(preview.printOn(&printer));
+        const QByteArray document = contents(output);
+        QVERIFY(isPdf(document));
+        QVERIFY(pageSize(document).width() > pageSize(document).height());
+    }
+
+    void sheetFillsThePageWidthOrHeight_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("wide picture, top of the page")
+            << QSize(1350, 593) << QRect(100, 50, 2700, 2000) << QRect(100, 50, 2700, 1186);
+        QTest::newRow("tall picture, centred across")
+            << QSize(300, 600) << QRect(0, 0, 1000, 800) << QRect(300, 0, 400, 800);
+        QTest::newRow("small picture enlarged")
+            << QSize(10, 10) << QRect(0, 0, 50, 80) << QRect(0, 0, 50, 50);
+        QTest::newRow("no picture") << QSize() << QRect(0, 0, 50, 80) << QRect();
+    }
+
+    void sheetFillsThePageWidthOrHeight()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRect, area);
+        QFETCH(QRect, placed);
+        QCOMPARE(sheetRect(picture, area), placed);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_sheet;
+};
+
+QTEST_MAIN(TestSheetPreview)
+#include "test_sheet_preview.moc"
