@@ -12,9 +12,10 @@ namespace quenra {
 
 struct CalculationData
 {
-    LineStore lubricators;
-    LineStore bearings;
-    BearingIndex bearingIndex; // built from `bearings` whenever they are set
+    // LubricatorLines and BearingSpecLines, with the lubricator list entries and the load's
+    // messages.
+    CatalogueLoad catalogues;
+    BearingIndex bearingIndex; // built from catalogues.bearings once they are read
     RelubIntervalTable intervalTable; // every lookup fails until built
     MotorDialTable motorTable; // every lookup fails until built
 };

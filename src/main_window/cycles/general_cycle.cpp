@@ -71,7 +71,7 @@ void GeneralCycle::tick()
     if (m_lubricator->currentText() != m_memory.lubricator) {
         const QString name = m_lubricator->currentText();
         showLubricatorPicture(m_lubricatorPicture, name);
-        if (const std::optional<QString> capacity = lubricatorCapacityText(m_data.lubricators, name))
+        if (const std::optional<QString> capacity = lubricatorCapacityText(m_data.catalogues.lubricators, name))
             m_capacity->setText(*capacity);
     }
 
@@ -118,7 +118,7 @@ void GeneralCycle::tick()
 void GeneralCycle::lookUpBearing()
 {
     const BearingLookupResult found =
-        lookupBearing(m_data.bearings.lines, m_data.bearingIndex, toStd(m_bearingNumber->text()));
+        lookupBearing(m_data.catalogues.bearings.lines, m_data.bearingIndex, toStd(m_bearingNumber->text()));
     m_outsideDiameter->setText(QString());
     m_bore->setText(QString());
     m_width->setText(QString());

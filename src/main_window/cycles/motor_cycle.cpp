@@ -60,7 +60,7 @@ void MotorCycle::tick()
 
     if (m_lubricator->currentText() != m_snapshot.lubricator) {
         const QString name = m_lubricator->currentText();
-        if (const std::optional<QString> capacity = lubricatorCapacityText(m_data.lubricators, name))
+        if (const std::optional<QString> capacity = lubricatorCapacityText(m_data.catalogues.lubricators, name))
             m_capacity->setText(*capacity);
         showLubricatorPicture(m_lubricatorPicture, name);
     }

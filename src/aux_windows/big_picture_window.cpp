@@ -1,0 +1,146 @@
+#include "aux_windows/big_picture_window.h"
+
+#include "aux_windows/rendered_picture.h"
+#include "main_window/program_state.h"
+#include "main_window/toolkit/control_array.h"
+#include "main_window/toolkit/picture_box.h"
+#include "main_window/toolkit/twips.h"
+#include "resources/picture_names.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+namespace quenra {
+
+namespace {
+
+QPointer<BigPictureWindow> loadedBigPicture;
+
+constexpr int ClientLeftTwips = 108;
+constexpr int ClientTopTwips = 432;
+constexpr int ClientWidthTwips = 5640;
+constexpr int ClientHeightTwips = 5628;
+
+} // namespace
+
+QImage BigPictureWindow::enlargedPicture(int k)
+{
+    if (k < 0 || k >= PictureCount)
+        return QImage();
+    // Drawn once per run: every load shows all thirteen.
+    static std::array<QImage, PictureCount> rendered;
+    if (rendered[k].isNull())
+        rendered[k] =
+            renderSvgPicture(pictures::bearingPicture(k), QSize(PicturePixels, PicturePixels));
+    return rendered[k];
+}
+
+BigPictureWindow::BigPictureWindow()
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("big_pic"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    toolkit::setTwipGeometry(this, ClientLeftTwips, ClientTopTwips, ClientWidthTwips,
+                             ClientHeightTwips);
+
+    for (int k = 0; k < PictureCount; ++k) {
+        auto *picture = new toolkit::PictureBox(this);
+        picture->setObjectName(toolkit::controlArrayName(QStringLiteral("Image100"), k));
+        picture->setStretch(true);
+        picture->setPicture(QPixmap::fromImage(enlargedPicture(k)), pictures::bearingPicture(k));
+        m_image100[k] = picture;
+    }
+
+    for (auto *picture : m_image100)
+        picture->hide();
+    const int k = programState().pictureIndex;
+    if (auto *picture = image100(k))
+        picture->show();
+    storeAppliedState(k);
+    fillClientArea(k);
+    setWindowTitle(QString());
+
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(FollowIntervalMs);
+    connect(m_timer1, &QTimer::timeout, this, &BigPictureWindow::onTimer1Tick);
+    m_timer1->start();
+}
+
+BigPictureWindow *BigPictureWindow::open()
+{
+    delete loadedBigPicture.data();
+    loadedBigPicture = new BigPictureWindow;
+    loadedBigPicture->show();
+    return loadedBigPicture;
+}
+
+BigPictureWindow *BigPictureWindow::loadedWindow()
+{
+    // A closed window waits for its deletion hidden; it counts as unloaded.
+    return loadedBigPicture && loadedBigPicture->isVisible() ? loadedBigPicture.data() : nullptr;
+}
+
+// No event pump here: Qt repaints on its own, and pumping inside the tick could let this
+// window be unloaded under its own feet.
+void BigPictureWindow::onTimer1Tick()
+{
+    followSelection();
+}
+
+// A resize is followed at once rather than at the next tick; a window whose outer size did not
+// change is not laid out again.
+void BigPictureWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    followSelection();
+}
+
+void BigPictureWindow::followSelection()
+{
+    // A resize can arrive while the window is still being built.
+    if (!m_image100.back())
+        return;
+    const int k = programState().pictureIndex;
+    for (int i = 0; i < PictureCount; ++i) {
+        if (i != k)
+            m_image100[i]->hide();
+    }
+    if (auto *picture = image100(k))
+        picture->show();
+
+    const QSize outer = frameGeometry().size();
+    if (toolkit::pixelsToTwips(outer.width()) != m_appliedOuterWidth
+        || toolkit::pixelsToTwips(outer.height()) != m_appliedOuterHeight || k != m_appliedIndex) {
+        fillClientArea(k);
+        storeAppliedState(k);
+    }
+}
+
+void BigPictureWindow::fillClientArea(int k)
+{
+    toolkit::PictureBox *picture = image100(k);
+    if (!picture)
+        return;
+    toolkit::setTwipPosition(picture, 0, 0);
+    toolkit::setTwipHeight(picture, toolkit::twipHeight(this));
+    toolkit::setTwipWidth(picture, toolkit::twipWidth(this));
+}
+
+void BigPictureWindow::storeAppliedState(int k)
+{
+    const QSize outer = frameGeometry().size();
+    m_appliedOuterWidth = toolkit::pixelsToTwips(outer.width());
+    m_appliedOuterHeight = toolkit::pixelsToTwips(outer.height());
+    m_appliedIndex = k;
+}
+
+// A PictureIndex outside 0 to 12 has no picture: then none is shown.
+toolkit::PictureBox *BigPictureWindow::image100(int k) const
+{
+    return k >= 0 && k < PictureCount ? m_image100[k] : nullptr;
+}
+
+} // namespace quenra

@@ -1,0 +1,61 @@
+#pragma once
+
+// The enlarged bearing picture window `big_pic`: the picture chosen on the main window at twice
+// its resolution, stretched over the whole client area, following the chosen picture and the
+// window's size for as long as it is open.
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+class QTimer;
+
+namespace quenra {
+
+namespace toolkit {
+class PictureBox;
+}
+
+class BigPictureWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PictureCount = 13;
+    static constexpr int FollowIntervalMs = 400;
+    static constexpr int PicturePixels = 470;
+
+    // The bearing picture's click: unloads the loaded window, if any, and loads and shows a new
+    // one at its design size and place. Returns the new window. Not to be called from inside
+    // the window's own handlers, since the old window is deleted at once.
+    static BigPictureWindow *open();
+    // The loaded window, or nullptr; closing the window unloads it.
+    static BigPictureWindow *loadedWindow();
+
+    // The enlarged picture k (0 to 12), 470 x 470 pixels, drawn from the same source as the main
+    // window's picture k; a null image for any other k.
+    static QImage enlargedPicture(int k);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Loading shows the picture PictureIndex over the whole client area and starts Timer1.
+    BigPictureWindow();
+
+    void onTimer1Tick();
+    void followSelection();
+    void fillClientArea(int k);
+    void storeAppliedState(int k);
+    toolkit::PictureBox *image100(int k) const;
+
+    std::array<toolkit::PictureBox *, PictureCount> m_image100 {};
+    QTimer *m_timer1;
+    // The outer size (twips) and picture index last applied to the layout.
+    int m_appliedOuterWidth = 0;
+    int m_appliedOuterHeight = 0;
+    int m_appliedIndex = -1;
+};
+
+} // namespace quenra

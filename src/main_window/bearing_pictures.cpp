@@ -1,0 +1,49 @@
+#include "main_window/bearing_pictures.h"
+
+#include "main_window/main_window_controls.h"
+#include "main_window/toolkit/control_array.h"
+#include "main_window/toolkit/picture_box.h"
+#include "main_window/toolkit/twips.h"
+#include "main_window/window_look.h"
+#include "resources/picture_names.h"
+
+namespace quenra {
+
+using look::Twips;
+
+namespace {
+
+constexpr int PictureSize = 2820; // 235 pixels
+
+Twips storedPlace(int index)
+{
+    if (index == 0)
+        return Twips {BearingPictureLeft, BearingPictureTop, PictureSize, PictureSize};
+    // Parked below the window (1 to 8) and to its right (9 to 12).
+    if (index <= 8)
+        return Twips {720 + (index - 1) * 960, 8040, PictureSize, PictureSize};
+    return Twips {12240 + (index - 9) * 960, 480 + (index - 9) * 240, PictureSize, PictureSize};
+}
+
+} // namespace
+
+void buildBearingPictures(QWidget *window, MainWindowControls &c)
+{
+    for (int i = 0; i < pictures::BearingPictureCount; ++i) {
+        c.Image50[i] = look::picture(window, toolkit::controlArrayName("Image50", i),
+                                     storedPlace(i), pictures::bearingPicture(i));
+    }
+}
+
+void showOnlyBearingPicture(const MainWindowControls &c, int index)
+{
+    if (index < 0 || index >= pictures::BearingPictureCount)
+        return;
+    for (toolkit::PictureBox *picture : c.Image50)
+        picture->hide();
+    toolkit::PictureBox *shown = c.Image50[index];
+    toolkit::setTwipPosition(shown, BearingPictureLeft, BearingPictureTop);
+    shown->show();
+}
+
+} // namespace quenra

@@ -1,0 +1,238 @@
+#include "main_window/caption_table.h"
+
+#include "main_window/main_window_controls.h"
+#include "main_window/toolkit/caption_label.h"
+#include "main_window/toolkit/drop_down_lists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <array>
+
+namespace quenra {
+
+QStringList CaptionTable()
+{
+    return {
+        "Bearing specification@軸承規格", // 0
+        "Bearing No.:@軸承號碼:", // 1
+        "Bearing type:@軸承類型:", // 2
+        "Deep groove ball bearings@深溝滾珠軸承", // 3
+        "Self-aligning ball bearings@雙排滾珠軸承", // 4
+        "Cylindrical roller bearings@滾柱軸承", // 5
+        "Taper roller bearings@錐型滾子軸承", // 6
+        "Spherical roller bearings@雙排滾子軸", // 7
+        "Outside diameter (D):@軸承外徑(D):", // 8
+        "mm@mm", // 9
+        "Inner diameter (d):@軸承內徑(d):", // 10
+        "mm@mm", // 11
+        "Bearing width (B):@軸承寬度(B):", // 12
+        "mm@mm", // 13
+        "Lubrication duct@注脂方式", // 14
+        "Replenishment is filled from side.@由軸承側邊之軸承箱注入油脂", // 15
+        "Replenishment is filled directly into annular groove.@直接注入油脂到環狀脂溝", // 16
+        "Working term@運轉參數", // 17
+        "Rotation speed:@操作轉速:", // 18
+        "rpm@rpm", // 19
+        "Working time:@每日工作小時:", // 20
+        "hrs@hrs", // 21
+        "Minimum Quantity Lubrication (MQL)@最小化注油量 (MQL)", // 22
+        "Replenishing volume:@注脂油量:", // 23
+        "ml@ml", // 24
+        "Relubricating interval:@注脂間隔:", // 25
+        "hrs@hrs", // 26
+        "Lubricator setting@潤滑器設定", // 27
+        "Lubricator:@潤滑器型號:", // 28
+        "ml@ml", // 29
+        "Reference setting:@參考設定:", // 30
+        "M@M", // 31
+        "Feed rate:@注脂頻率:", // 32
+        "ml/day@ml/day", // 33
+        "ml/mth@ml/mth", // 34
+        "Working conditions@操作條件", // 35
+        "Temperature@操作溫度", // 36
+        "Below 70 °C@低於 70 °C", // 37
+        "70 °C ~ 85 °C@70 °C ~ 85 °C", // 38
+        "85 °C ~ 100 °C@85 °C ~ 100 °C", // 39
+        "Above 100 °C@超過 100 °C", // 40
+        "Contamination@粉塵汙染", // 41
+        "Light, non-abrasive dust@無汙染", // 42
+        "Heavy, non-abrasive dust@輕度汙染", // 43
+        "Light, abrasive dust@中度汙染", // 44
+        "Heavy, abrasive dust@重度汙染", // 45
+        "Moisture@水氣濕度", // 46
+        "Humidity mostly below 80 %@濕度低於 80 %", // 47
+        "Humidity 80 % ~ 90 %@濕氣高於 80 %", // 48
+        "Occasional condensation@水氣經常凝結", // 49
+        "Occasional water on housing@直接沖刷", // 50
+        "Vibration@震動狀況", // 51
+        "Peak below 0.2 ips@低度震動", // 52
+        "Peak between 0.2 to 0.4 ips@中度震動", // 53
+        "Peak above 0.4 ips@高度震動", // 54
+        "Shaft orientation@轉軸方向", // 55
+        "Horizontal bore centerline@水平", // 56
+        "45 degree bore centerline@傾斜", // 57
+        "Vertical centerline@垂直", // 58
+        "Parameter adjustment@參數調整", // 59
+        "Adjusted K@調整 K 值", // 60
+        "Bearing specification@軸承規格", // 61
+        "62XX@62XX", // 62
+        "72XX@72XX", // 63
+        "NU2XX@NU2XX", // 64
+        "222XX@222XX", // 65
+        "63XX@63XX", // 66
+        "73XX@73XX", // 67
+        "NU3XX@NU3XX", // 68
+        "232XX@232XX", // 69
+        "10 ~ 12@10 ~ 12", // 70
+        "13 ~ 14@13 ~ 14", // 71
+        "15 ~ 16@15 ~ 16", // 72
+        "17 ~ 18@17 ~ 18", // 73
+        "19 ~ 20@19 ~ 20", // 74
+        "21 ~ 24@21 ~ 24", // 75
+        "25 ~ 28@25 ~ 28", // 76
+        "29 ~ 30@29 ~ 30", // 77
+        "31 ~ 32@31 ~ 32", // 78
+        "33 ~ 34@33 ~ 34", // 79
+        "35 ~ 36@35 ~ 36", // 80
+        "37 ~ 38@37 ~ 38", // 81
+        "39 ~ 40@39 ~ 40", // 82
+        "41 ~ 44@41 ~ 44", // 83
+        "45 ~ 48@45 ~ 48", // 84
+    };
+}
+
+QString captionOf(const QString &entry, int language)
+{
+    const qsizetype at = entry.indexOf(QLatin1Char('@'));
+    if (at < 0)
+        return entry;
+    return language == ChineseLanguage ? entry.mid(at + 1) : entry.left(at);
+}
+
+namespace {
+
+// The table split into one language, indexed by entry number; rebuilt on every call.
+class Captions
+{
+public:
+    explicit Captions(int language)
+    {
+        const QStringList table = CaptionTable();
+        for (const QString &entry : table)
+            m_texts.append(captionOf(entry, language));
+    }
+    const QString &operator[](int entry) const { return m_texts.at(entry); }
+
+private:
+    QStringList m_texts;
+};
+
+template<class Control> void setCaption(Control *control, const QString &caption)
+{
+    if (control)
+        control->setText(caption);
+}
+
+void setTitle(QGroupBox *frame, const QString &caption)
+{
+    if (frame)
+        frame->setTitle(caption);
+}
+
+} // namespace
+
+void ApplyLanguage(const MainWindowControls &c, int language)
+{
+    const Captions t(language);
+
+    setTitle(c.Frame1[0], t[0]);
+    setCaption(c.Label1[0], t[1]);
+    setCaption(c.Label1[1], t[2]);
+
+    // Refilling the list and selecting its first entry shows that type's picture at once.
+    if (c.Combo1) {
+        toolkit::replaceListItems(c.Combo1, {t[3], t[4], t[5], t[6], t[7]});
+        c.Combo1->setCurrentIndex(0);
+    }
+
+    for (int i = 2; i < 8; ++i)
+        setCaption(c.Label1[i], t[6 + i]);
+
+    setTitle(c.Frame1[1], t[14]);
+    setCaption(c.Option1[0], t[15]);
+    setCaption(c.Option1[1], t[16]);
+
+    // From here on each entry goes to a General Bearing control and its Electric Motor twin.
+    setTitle(c.Frame1[2], t[17]);
+    setTitle(c.Frame1[8], t[17]);
+    for (int i = 0; i < 4; ++i) {
+        setCaption(c.Label2[i], t[18 + i]);
+        setCaption(c.Label2[7 - i], t[18 + i]);
+    }
+    setTitle(c.Frame1[3], t[22]);
+    setTitle(c.Frame1[7], t[22]);
+    for (int i = 0; i < 4; ++i) {
+        setCaption(c.Label3[i], t[23 + i]);
+        setCaption(c.Label3[7 - i], t[23 + i]);
+    }
+    setTitle(c.Frame1[4], t[27]);
+    setTitle(c.Frame1[6], t[27]);
+    for (int i = 0; i < 7; ++i) {
+        setCaption(c.Label4[i], t[28 + i]);
+        setCaption(c.Label4[13 - i], t[28 + i]);
+    }
+
+    setTitle(c.Frame1[5], t[35]);
+    setTitle(c.Frame1[10], t[35]);
+    setTitle(c.Frame2[0], t[36]);
+    setTitle(c.Frame2[11], t[36]);
+    for (int i = 0; i < 4; ++i) {
+        setCaption(c.Option2[i], t[37 + i]);
+        setCaption(c.Option2[i + 4], t[37 + i]);
+    }
+    setTitle(c.Frame2[1], t[41]);
+    setTitle(c.Frame2[10], t[41]);
+    for (int i = 0; i < 4; ++i) {
+        setCaption(c.Option3[i], t[42 + i]);
+        setCaption(c.Option3[i + 4], t[42 + i]);
+    }
+    setTitle(c.Frame2[2], t[46]);
+    setTitle(c.Frame2[9], t[46]);
+    for (int i = 0; i < 4; ++i) {
+        setCaption(c.Option4[i], t[47 + i]);
+        setCaption(c.Option4[i + 4], t[47 + i]);
+    }
+    setTitle(c.Frame2[3], t[51]);
+    setTitle(c.Frame2[8], t[51]);
+    for (int i = 0; i < 3; ++i) {
+        setCaption(c.Option5[i], t[52 + i]);
+        setCaption(c.Option5[i + 3], t[52 + i]);
+    }
+    setTitle(c.Frame2[4], t[55]);
+    setTitle(c.Frame2[7], t[55]);
+    for (int i = 0; i < 3; ++i) {
+        setCaption(c.Option6[i], t[56 + i]);
+        setCaption(c.Option6[i + 3], t[56 + i]);
+    }
+    setTitle(c.Frame2[5], t[59]);
+    setTitle(c.Frame2[6], t[59]);
+    // The same in both languages, and not in the table.
+    setCaption(c.Label5, QStringLiteral("K:"));
+    setCaption(c.Label6, QStringLiteral("K:"));
+    setCaption(c.Check1, t[60]);
+    setCaption(c.Check2, t[60]);
+    setTitle(c.Frame1[9], t[61]);
+    for (int i = 0; i < 23; ++i)
+        setCaption(c.Option7[i], t[62 + i]);
+}
+
+QString workingConditionButtonCaption(int language)
+{
+    return language == ChineseLanguage ? QStringLiteral("調整操作條件")
+                                       : QStringLiteral("Modify working condition");
+}
+
+} // namespace quenra

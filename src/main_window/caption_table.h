@@ -1,0 +1,36 @@
+#pragma once
+
+// The bilingual caption table and the language switch of the main window's captions.
+//
+// Every language-dependent caption of the main window is one entry of CaptionTable: the
+// English text, "@", the Traditional Chinese text. ApplyLanguage writes one language's captions
+// into both panels (each General Bearing control and its Electric Motor twin get the same
+// entry) and refills the bearing-type list.
+
+#include <QString>
+#include <QStringList>
+
+namespace quenra {
+
+struct MainWindowControls;
+
+inline constexpr int EnglishLanguage = 1;
+inline constexpr int ChineseLanguage = 2;
+inline constexpr int CaptionTableSize = 85;
+
+// The 85 entries, in order, each "English@Chinese".
+QStringList CaptionTable();
+
+// The caption of one entry in a language: the part before "@" for English (1), after it for
+// Traditional Chinese (2). Any other language reads as English.
+QString captionOf(const QString &entry, int language);
+
+// Sets the captions of the table's controls in `language` and refills Combo1 with the five
+// bearing types, selecting the first (which shows its picture at once). Changes nothing but
+// captions and that selection; does not repaint and does not change LanguageMode.
+void ApplyLanguage(const MainWindowControls &controls, int language);
+
+// The caption the language buttons give the working-conditions push button and Check3.
+QString workingConditionButtonCaption(int language);
+
+} // namespace quenra

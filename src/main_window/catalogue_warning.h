@@ -1,0 +1,22 @@
+#pragma once
+
+// The warning the start-up shows when a catalogue file holds more lines than the program keeps:
+// a modal box with the warning icon and one OK button; the start-up then goes on.
+//
+// Tests divert it with a hook, as they do the stop message.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace quenra {
+
+void catalogueWarning(QWidget *parent, const QString &text);
+
+using CatalogueWarningHook = std::function<void(const QString &text)>;
+// Sets the hook (an empty function restores the real box) and returns the previous one.
+CatalogueWarningHook setCatalogueWarningHook(CatalogueWarningHook hook);
+
+} // namespace quenra

@@ -1,0 +1,255 @@
+#include "main_window/main_window.h"
+
+#include "aux_windows/big_picture_window.h"
+#include "aux_windows/help_window.h"
+#include "capture/parameter_sheet.h"
+#include "main_window/bearing_pictures.h"
+#include "main_window/built_in_picture.h"
+#include "main_window/caption_table.h"
+#include "main_window/catalogue_warning.h"
+#include "main_window/cycles/calculations.h"
+#include "main_window/general_bearing_panel.h"
+#include "main_window/motor_panel.h"
+#include "main_window/program_state.h"
+#include "main_window/toolkit/appearance.h"
+#include "main_window/toolkit/caption_label.h"
+#include "main_window/toolkit/check_boxes.h"
+#include "main_window/toolkit/drop_down_lists.h"
+#include "main_window/toolkit/event_pump.h"
+#include "main_window/toolkit/fonts.h"
+#include "main_window/toolkit/option_buttons.h"
+#include "main_window/toolkit/picture_box.h"
+#include "main_window/toolkit/stop_message.h"
+#include "main_window/toolkit/twips.h"
+#include "main_window/top_bar.h"
+#include "main_window/window_look.h"
+#include "main_window/working_conditions_panel.h"
+#include "resources/picture_names.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace quenra {
+
+namespace {
+
+constexpr int TimerIntervalMs = 300;
+// The window as stored: client area 108, 432 from the screen's corner, 16032 x 9372, with the
+// parked panels and pictures in the part that the start-up cuts off.
+constexpr int StoredLeft = 108;
+constexpr int StoredTop = 432;
+constexpr int StoredWidth = 16032;
+constexpr int StoredHeight = 9372;
+constexpr int StartUpWidth = 10308;
+constexpr int BottomMargin = 720;
+constexpr QSize BackgroundLogoPixels(1468, 381);
+constexpr QSize IconPixels(32, 32);
+
+QTimer *makeTimer(QObject *owner, const char *name)
+{
+    auto *timer = new QTimer(owner);
+    timer->setObjectName(name);
+    timer->setInterval(TimerIntervalMs);
+    timer->start();
+    return timer;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QWidget(parent), m_slidePause(&toolkit::pauseMs)
+{
+    buildControls();
+    connectControls();
+    runStartUp();
+}
+
+MainWindow::~MainWindow() = default; // Calculations is complete here
+
+void MainWindow::buildControls()
+{
+    setObjectName("main");
+    setWindowTitle("quenra Calculation 1.5");
+    setWindowIcon(QIcon(builtInPicture(pictures::WindowIcon, IconPixels)));
+    setFont(toolkit::windowFont());
+    toolkit::setTwipGeometry(this, StoredLeft, StoredTop, StoredWidth, StoredHeight);
+    m_backgroundLogo = builtInPicture(pictures::BackgroundLogo, BackgroundLogoPixels);
+
+    // Created in this order so that the working-conditions panels lie above the others.
+    buildTopBar(this, m_controls);
+    buildBearingPictures(this, m_controls);
+    buildGeneralBearingPanel(this, m_controls);
+    buildMotorPanel(this, m_controls);
+    buildWorkingConditionsPanel(this, m_controls, ConditionSet::General);
+    buildWorkingConditionsPanel(this, m_controls, ConditionSet::Motor);
+
+    m_controls.Timer1 = makeTimer(this, "Timer1");
+    m_controls.Timer2 = makeTimer(this, "Timer2");
+    m_controls.Timer3K = makeTimer(this, "Timer3K");
+
+    // Qt groups auto-exclusive buttons with every button below their parent, frames inside it
+    // included; the series and the sizes of the motor panel must stay separate groups.
+    for (QWidget *container : findChildren<QWidget *>()) {
+        if (!container->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly).isEmpty())
+            toolkit::groupOptionButtons(container);
+    }
+}
+
+void MainWindow::connectControls()
+{
+    const MainWindowControls &c = m_controls;
+    using toolkit::PictureBox;
+
+    connect(c.lang1, &PictureBox::clicked, this, [this] { switchLanguage(EnglishLanguage); });
+    connect(c.lang2, &PictureBox::clicked, this, [this] { switchLanguage(ChineseLanguage); });
+    connect(c.Image1, &PictureBox::clicked, this, &MainWindow::SelectGeneralBearing);
+    connect(c.Image2, &PictureBox::clicked, this, &MainWindow::SelectElectricMotor);
+    connect(c.modify_work_condition, &QPushButton::clicked, this,
+            &MainWindow::toggleWorkingConditions);
+    toolkit::connectCheckClick(c.Check3, [this] { ShowWorkingConditions(); });
+
+    toolkit::connectListClick(c.Combo1, [this] { ShowBearingPicture(); });
+    toolkit::connectListTextChange(c.Combo1, [this] { ShowBearingPicture(); });
+
+    toolkit::connectOptionArrayClick({c.Option1.begin(), c.Option1.end()},
+                                     [this](int index) { m_ductChoice = index; });
+    toolkit::connectOptionArrayClick({c.Option7.begin(), c.Option7.end()},
+                                     [this](int index) { SelectMotorOption(index); });
+
+    openSideWindows();
+    // The cycles run from the first tick on, also when the start-up stops early.
+    m_calculations = std::make_unique<Calculations>(
+        this, m_data, [this] { return m_ductChoice; }, [this] { return m_lastMotorOptionIndex; });
+}
+
+// The help window, the enlarged bearing picture and the parameter sheet.
+void MainWindow::openSideWindows()
+{
+    const MainWindowControls &c = m_controls;
+    using toolkit::PictureBox;
+    connect(c.Image4, &PictureBox::clicked, this, [] { HelpWindow::showOrRaise(); });
+    for (PictureBox *picture : c.Image50)
+        connect(picture, &PictureBox::clicked, this, [] { BigPictureWindow::open(); });
+    connect(c.print_form, &PictureBox::clicked, this,
+            [this] { capture::printParameterSheet(this); });
+}
+
+// The start-up sequence, in its order. A missing catalogue ends it after its message; the
+// window opens all the same, with what the steps before produced.
+void MainWindow::runStartUp()
+{
+    const MainWindowControls &c = m_controls;
+    toolkit::setFillColour(this, look::windowColour());
+    toolkit::setTwipWidth(this, StartUpWidth);
+    toolkit::setTwipHeight(
+        this, toolkit::twipHeight(c.Frame1[5]) + toolkit::twipTop(c.Frame1[1]) + BottomMargin);
+    toolkit::setTwipTop(c.Frame1[5], toolkit::twipTop(c.Frame1[1]));
+    toolkit::setTwipTop(c.Frame1[10], toolkit::twipTop(c.Frame1[1]));
+
+    programState().languageMode = EnglishLanguage;
+    ApplyLanguage(c, EnglishLanguage);
+
+    c.Text51->setText(QString::number(c.VScroll1->value()));
+    c.Text20->setText(QString::number(c.VScroll2->value()));
+
+    if (!loadCatalogueFiles())
+        return;
+    buildCalculationTables();
+    SelectGeneralBearing();
+    m_startUpCompleted = true;
+}
+
+// Fills both lubricator lists from Lubricator.db and keeps the lines of both catalogues.
+// Returns false when a file could not be read, after telling the user.
+bool MainWindow::loadCatalogueFiles()
+{
+    const MainWindowControls &c = m_controls;
+    m_data.catalogues = loadCatalogues(QDir::currentPath().toStdString());
+    m_data.bearingIndex = BearingIndex(m_data.catalogues.bearings.lines);
+    const CatalogueLoad &load = m_data.catalogues;
+
+    QStringList entries;
+    for (const std::string &entry : load.lubricatorEntries)
+        entries.append(QString::fromStdString(entry));
+    toolkit::replaceListItems(c.Combo2, entries);
+    toolkit::replaceListItems(c.Combo3, entries);
+    if (load.lubricatorListComplete) {
+        c.Combo2->setCurrentIndex(0);
+        c.Combo3->setCurrentIndex(0);
+    }
+
+    for (const std::string &warning : load.warnings)
+        catalogueWarning(this, QString::fromStdString(warning));
+    if (load.failureMessage) {
+        toolkit::stopMessage(this, QString::fromStdString(*load.failureMessage));
+        return false;
+    }
+    return true;
+}
+
+// Built once, after both catalogues were read; when the start-up stops before, every lookup in
+// them fails and the cycles show "-".
+void MainWindow::buildCalculationTables()
+{
+    m_data.intervalTable.build();
+    m_data.motorTable.build();
+}
+
+void MainWindow::switchLanguage(int language)
+{
+    const MainWindowControls &c = m_controls;
+    programState().languageMode = language;
+    ApplyLanguage(c, language);
+    toolkit::repaintNow(this);
+    const QString buttonCaption = workingConditionButtonCaption(language);
+    c.Check3->setText(buttonCaption);
+    c.modify_work_condition->setText(buttonCaption);
+    if (!c.Frame1[0]->isHidden())
+        ShowBearingPicture();
+    if (!c.Frame1[9]->isHidden()) {
+        const int series = toolkit::firstSelectedOption({c.Option7.begin(), c.Option7.begin() + 8});
+        if (series >= 0)
+            SelectMotorOption(series);
+    }
+}
+
+void MainWindow::setSlidePause(PauseFunction pause)
+{
+    m_slidePause = pause ? std::move(pause) : PauseFunction(&toolkit::pauseMs);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_backgroundLogo.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_backgroundLogo);
+}
+
+// Closing the main window ends the program at once: nothing is asked or saved, and every other
+// window closes with it.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    for (QTimer *timer : {m_controls.Timer1, m_controls.Timer2, m_controls.Timer3K})
+        timer->stop();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this && window->isVisible())
+            window->close();
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace quenra

@@ -1,0 +1,97 @@
+#pragma once
+
+// The main window `main`: the calculator. It carries the General Bearing and the Electric
+// Motor panels, of which one is shown at a time, each with a working-conditions panel that
+// slides in over its right column; the top bar switches language and mode.
+//
+// Creating the window runs its start-up sequence; the window is then shown by its creator.
+// The calculation cycles reach the controls through controls() (or by object name, which is
+// the control name) and connect their handlers to the timers Timer1, Timer2 and Timer3K,
+// which run from the moment the window is created.
+
+#include "catalogues/catalogues.h"
+#include "main_window/cycles/calculation_data.h"
+#include "main_window/main_window_controls.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quenra {
+
+class Calculations;
+
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Every control, by its control name.
+    const MainWindowControls &controls() const { return m_controls; }
+    QTimer *timer1() const { return m_controls.Timer1; }
+    QTimer *timer2() const { return m_controls.Timer2; }
+    QTimer *timer3K() const { return m_controls.Timer3K; }
+
+    // The index of the duct option clicked last (0 side, 1 annular groove); none before the
+    // first click.
+    std::optional<int> ductChoice() const { return m_ductChoice; }
+    // The index (0 to 22) of the Option7 button clicked last; none before the first click.
+    std::optional<int> lastMotorOptionIndex() const { return m_lastMotorOptionIndex; }
+
+    // What the start-up read from the catalogue files: the line stores LubricatorLines and
+    // BearingSpecLines, and the entries of both lubricator lists. Empty when a file was missing.
+    const CatalogueLoad &catalogues() const { return m_data.catalogues; }
+    // Whether the start-up ran to its end (both catalogues read, tables built, panel selected).
+    bool startUpCompleted() const { return m_startUpCompleted; }
+    // The calculation cycles and the condition factor update the three timers run.
+    Calculations &calculations() const { return *m_calculations; }
+
+    // Mode and panel switching.
+    void SelectGeneralBearing(); // click of Image1
+    void SelectElectricMotor(); // click of Image2
+    void toggleWorkingConditions(); // click of modify_work_condition
+    void ShowWorkingConditions(); // every change of Check3
+    // Shows the picture of the bearing type selected in Combo1; with no type selected, the
+    // picture and PictureIndex stay as they were.
+    void ShowBearingPicture();
+    // Click of Option7(index): records it, shows a series' picture and enables its sizes.
+    void SelectMotorOption(int index);
+    // Click of lang1 (language 1, English) or lang2 (language 2, Traditional Chinese).
+    void switchLanguage(int language);
+
+    // The pause between the steps of the working-conditions slide (20 ms each); tests put in
+    // their own to watch the steps.
+    using PauseFunction = std::function<void(int milliseconds)>;
+    void setSlidePause(PauseFunction pause);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void connectControls();
+    void runStartUp();
+    bool loadCatalogueFiles();
+    void buildCalculationTables();
+    void slideWorkingConditionsIn();
+
+    void openSideWindows();
+
+    MainWindowControls m_controls;
+    CalculationData m_data;
+    std::unique_ptr<Calculations> m_calculations;
+    std::optional<int> m_ductChoice;
+    std::optional<int> m_lastMotorOptionIndex;
+    bool m_startUpCompleted = false;
+    QPixmap m_backgroundLogo;
+    PauseFunction m_slidePause;
+};
+
+} // namespace quenra

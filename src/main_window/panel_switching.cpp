@@ -1,0 +1,192 @@
+// The main window's own work between calculation ticks: which mode's panels are shown and
+// which cycle runs, the working-conditions slide, the bearing picture, and the motor options.
+
+#include "main_window/main_window.h"
+
+#include "main_window/bearing_pictures.h"
+#include "main_window/program_state.h"
+#include "main_window/toolkit/check_boxes.h"
+#include "main_window/toolkit/drop_down_lists.h"
+#include "main_window/toolkit/event_pump.h"
+#include "main_window/toolkit/option_buttons.h"
+#include "main_window/toolkit/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace quenra {
+
+namespace {
+
+constexpr int SlideStep = 500;
+constexpr int SlidePauseMs = 20;
+constexpr int HiddenConditionsLeft = 8400;
+constexpr int SeriesCount = 8;
+constexpr int FirstLimitedSize = 20; // "39 ~ 40"; with "41 ~ 44" and "45 ~ 48" not in every series
+
+bool isShown(const QWidget *widget)
+{
+    return !widget->isHidden();
+}
+
+// Enabling a running timer leaves its count as it is.
+void setTimerEnabled(QTimer *timer, bool enabled)
+{
+    if (!enabled)
+        timer->stop();
+    else if (!timer->isActive())
+        timer->start();
+}
+
+void moveToRightColumn(QWidget *panel, const QWidget *columnTopLeft)
+{
+    toolkit::setTwipPosition(panel, toolkit::twipLeft(columnTopLeft),
+                             toolkit::twipTop(columnTopLeft));
+}
+
+} // namespace
+
+void MainWindow::SelectGeneralBearing()
+{
+    const MainWindowControls &c = m_controls;
+    setTimerEnabled(c.Timer1, true);
+    setTimerEnabled(c.Timer2, false);
+    ShowBearingPicture();
+    for (int i = 0; i <= 4; ++i)
+        c.Frame1[i]->show();
+    for (int i = 6; i <= 9; ++i)
+        c.Frame1[i]->hide();
+    if (toolkit::checkValue(c.Check3) == 1) {
+        c.Frame1[5]->show();
+        c.Frame1[10]->hide();
+        moveToRightColumn(c.Frame1[5], c.Frame1[1]);
+    }
+}
+
+void MainWindow::SelectElectricMotor()
+{
+    const MainWindowControls &c = m_controls;
+    const int columnLeft = toolkit::twipLeft(c.Frame1[1]);
+    for (int i : {8, 7, 6})
+        toolkit::setTwipLeft(c.Frame1[i], columnLeft);
+    for (int i = 0; i <= 4; ++i)
+        c.Frame1[i]->hide();
+    for (int i = 6; i <= 9; ++i)
+        c.Frame1[i]->show();
+    if (toolkit::checkValue(c.Check3) == 1) {
+        c.Frame1[5]->hide();
+        c.Frame1[10]->show();
+        moveToRightColumn(c.Frame1[10], c.Frame1[8]);
+    }
+    setTimerEnabled(c.Timer1, false);
+    setTimerEnabled(c.Timer2, true);
+    const int series =
+        toolkit::firstSelectedOption({c.Option7.begin(), c.Option7.begin() + SeriesCount});
+    if (series >= 0)
+        SelectMotorOption(series);
+}
+
+void MainWindow::toggleWorkingConditions()
+{
+    QCheckBox *shown = m_controls.Check3;
+    const int value = toolkit::checkValue(shown);
+    if (value == 1)
+        toolkit::setCheckValue(shown, 0);
+    else if (value == 0)
+        toolkit::setCheckValue(shown, 1);
+}
+
+void MainWindow::ShowWorkingConditions()
+{
+    const MainWindowControls &c = m_controls;
+    QGroupBox *general = c.Frame1[5];
+    QGroupBox *motor = c.Frame1[10];
+    const int columnLeft = toolkit::twipLeft(c.Frame1[1]);
+    const int columnTop = toolkit::twipTop(c.Frame1[1]);
+    const int slideStart = columnLeft + toolkit::twipWidth(c.Frame1[1]);
+    for (QGroupBox *panel : {general, motor})
+        toolkit::setTwipPosition(panel, slideStart, columnTop);
+
+    if (toolkit::checkValue(c.Check3) != 1) {
+        for (QGroupBox *panel : {general, motor}) {
+            panel->hide();
+            toolkit::setTwipLeft(panel, HiddenConditionsLeft);
+        }
+        return;
+    }
+    if (isShown(c.Frame1[0])) {
+        general->show();
+        motor->hide();
+    }
+    if (isShown(c.Frame1[9])) {
+        general->hide();
+        motor->show();
+    }
+    slideWorkingConditionsIn();
+}
+
+// Moves both panels in from the right edge of the column. Each step first lets waiting events
+// run, so a click may hide the panels or switch the mode in the middle; the slide then goes on
+// with whichever panel is shown by then and still ends at the column's left.
+void MainWindow::slideWorkingConditionsIn()
+{
+    const QPointer<MainWindow> alive(this);
+    const MainWindowControls &c = m_controls;
+    QGroupBox *general = c.Frame1[5];
+    QGroupBox *motor = c.Frame1[10];
+    const int end = toolkit::twipLeft(c.Frame1[1]);
+    for (int x = toolkit::twipLeft(general); x >= end; x -= SlideStep) {
+        toolkit::pumpEvents();
+        if (!alive)
+            return;
+        toolkit::setTwipLeft(general, x);
+        toolkit::setTwipLeft(motor, x);
+        toolkit::repaintNow(this);
+        m_slidePause(SlidePauseMs);
+    }
+    toolkit::setTwipLeft(general, end);
+    toolkit::setTwipLeft(motor, end);
+    toolkit::repaintNow(this);
+}
+
+void MainWindow::ShowBearingPicture()
+{
+    const int type = toolkit::selectedListIndex(m_controls.Combo1);
+    if (type < 0 || type >= 5)
+        return;
+    showOnlyBearingPicture(m_controls, type);
+    programState().pictureIndex = type;
+    toolkit::repaintNow(this);
+}
+
+void MainWindow::SelectMotorOption(int index)
+{
+    const MainWindowControls &c = m_controls;
+    if (index < 0 || index >= int(c.Option7.size()))
+        return;
+    m_lastMotorOptionIndex = index;
+    if (index >= SeriesCount)
+        return;
+    const int picture = index + 5;
+    showOnlyBearingPicture(c, picture);
+    programState().pictureIndex = picture;
+    switch (index) {
+    case 0:
+    case 1:
+    case 4:
+    case 5:
+        for (int i = FirstLimitedSize; i < int(c.Option7.size()); ++i)
+            c.Option7[i]->setEnabled(false);
+        break;
+    default:
+        for (int i = SeriesCount; i < int(c.Option7.size()); ++i)
+            c.Option7[i]->setEnabled(true);
+        break;
+    }
+}
+
+} // namespace quenra
