@@ -60,7 +60,8 @@ void MotorCycle::tick()
 
     if (m_lubricator->currentText() != m_snapshot.lubricator) {
         const QString name = m_lubricator->currentText();
-        if (const std::optional<QString> capacity = lubricatorCapacityText(m_data.catalogues.lubricators, name))
+        if (const std::optional<QString> capacity =
+                lubricatorCapacityText(m_data.catalogues.lubricators, name))
             m_capacity->setText(*capacity);
         showLubricatorPicture(m_lubricatorPicture, name);
     }
@@ -97,11 +98,13 @@ void MotorCycle::lookUp()
 {
     const int series = toolkit::firstSelectedOption(m_series);
     const int size = toolkit::firstSelectedOption(m_sizes);
-    // Without a size there is nothing to look up; the results stay as they are.
-    if (size < 0)
+    // Without a size there is nothing to look up; the results stay as they are. The window
+    // always keeps a series on; should none be, a key of the size alone would match a row by
+    // its digits, so nothing is looked up either.
+    if (series < 0 || size < 0)
         return;
-    const std::string seriesCaption = series < 0 ? std::string() : m_series[series]->text().toStdString();
-    const std::string key = motorBearingKey(seriesCaption, m_sizes[size]->text().toStdString());
+    const std::string key = motorBearingKey(m_series[series]->text().toStdString(),
+                                            m_sizes[size]->text().toStdString());
     m_volume->setCaption(QString::fromStdString(LookupMotorGrease(m_data.motorTable, key)));
     m_interval->setCaption(QString::fromStdString(
         LookupMotorInterval(m_data.motorTable, key, m_speed->text().toStdString(), m_k.value_or(0),

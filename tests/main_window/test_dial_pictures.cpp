@@ -1,0 +1,76 @@
+// The dial pictures through the real window: Image6 follows the caption of p1m and Image8 that
+// of p2m, at the moment the caption changes.
+
+#include "cycle_fixture.h"
+
+#include <QtTest>
+
+using namespace quenra;
+using quenra::test::CycleFixture;
+
+class TestDialPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void followsSetting_data();
+    void followsSetting();
+    void missingDialPicture();
+};
+
+void TestDialPictures::followsSetting_data()
+{
+    QTest::addColumn<QStringList>("captions"); // written one after the other
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("12") << QStringList {"12"} << "m12.jpg";
+    QTest::newRow("1") << QStringList {"1"} << "m1.jpg";
+    QTest::newRow("half a month") << QStringList {"0.5"} << "m13.jpg";
+    QTest::newRow("0.50 by its value") << QStringList {"0.50"} << "m13.jpg";
+    QTest::newRow("- clears") << QStringList {"12", "-"} << "";
+    QTest::newRow("13 leaves the picture") << QStringList {"-", "3", "13"} << "m3.jpg";
+    QTest::newRow("0.3 leaves the picture") << QStringList {"7", "0.3"} << "m7.jpg";
+    QTest::newRow("0 leaves the picture") << QStringList {"7", "0"} << "m7.jpg";
+    QTest::newRow("empty leaves the picture") << QStringList {"7", ""} << "m7.jpg";
+    // The caption names the file verbatim: there is no m1.0.jpg.
+    QTest::newRow("1.0 verbatim") << QStringList {"7", "1.0"} << "";
+}
+
+void TestDialPictures::followsSetting()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QString, picture);
+
+    for (const auto &[label, dial, other] :
+         {std::tuple {"p1m", "Image6", "Image8"}, std::tuple {"p2m", "Image8", "Image6"}}) {
+        CycleFixture f;
+        auto *setting = f.control<toolkit::CaptionLabel>(label);
+        for (const QString &caption : captions)
+            setting->setCaption(caption);
+        QCOMPARE(f.shownPicture(dial), picture);
+        QCOMPARE(f.shownPicture(other), QString());
+    }
+}
+
+// A dial picture that is not there clears the picture, and the tick that wrote the setting
+// goes on to the feed rates.
+void TestDialPictures::missingDialPicture()
+{
+    QStringList pictures = test::sampleDevicePictures();
+    pictures.removeAll("m12.jpg");
+    CycleFixture f(test::SampleLubricators, test::SampleBearings, pictures);
+    f.settleGeneral();
+    f.control<toolkit::CaptionLabel>("p1m")->setCaption("5");
+    QCOMPARE(f.shownPicture("Image6"), QString("m5.jpg"));
+
+    f.type("Text5", "1450");
+    f.type("Text1", "6204");
+    f.settleGeneral();
+    QCOMPARE(f.caption("p1m"), QString("12"));
+    QCOMPARE(f.shownPicture("Image6"), QString());
+    QCOMPARE(f.caption("p1dv"), QString("0.33"));
+    QCOMPARE(f.caption("p1mv"), QString("10.0"));
+}
+
+QTEST_MAIN(TestDialPictures)
+#include "test_dial_pictures.moc"
