@@ -53,6 +53,8 @@ struct ConditionPositions
     int moisture = 1;
     int vibration = 1;
     int shaftOrientation = 1;
+
+    bool operator==(const ConditionPositions &) const = default;
 };
 
 // K = ((((m x fT) x fC) x fM) x fV) x fS, one double multiplication at a time in that order.

@@ -5,13 +5,13 @@
 // Bearing mode and Frame1(10) for the Electric Motor mode, each in its own colour and with its
 // own indexes of the shared control arrays. Both start hidden, parked below the window.
 
+#include "calculation/condition_factor.h"
+
 class QWidget;
 
 namespace quenra {
 
 struct MainWindowControls;
-
-enum class ConditionSet { General, Motor };
 
 void buildWorkingConditionsPanel(QWidget *window, MainWindowControls &controls, ConditionSet set);
 

@@ -38,10 +38,11 @@ ConditionPositions selectedPositions(const std::array<QList<QRadioButton *>, 5> 
     return {positions[0], positions[1], positions[2], positions[3], positions[4]};
 }
 
-void setCaptionIf(CaptionLabel *label, const std::optional<std::string> &caption)
+std::optional<QString> toQt(const std::optional<std::string> &text)
 {
-    if (caption)
-        label->setCaption(QString::fromStdString(*caption));
+    if (!text)
+        return std::nullopt;
+    return QString::fromStdString(*text);
 }
 
 } // namespace
@@ -67,26 +68,54 @@ ConditionUpdate::ConditionUpdate(QWidget *window, KSource generalK, KSource moto
     }
 }
 
-QString ConditionUpdate::readOut(const std::optional<double> &k)
-{
-    return QStringLiteral("K=") + (k ? QString::fromStdString(generalForm(*k)) : QString());
-}
-
 void ConditionUpdate::tick()
 {
     if (m_running)
         return;
     m_running = true;
-    const QString text = readOut(m_motorFrame->isHidden() ? m_generalK() : m_motorK());
-    if (m_readOut->text() != text)
-        m_readOut->setText(text);
-
+    writeReadOut();
     toolkit::pumpEvents();
-
-    setCaptionIf(m_generalLabel,
-                 generalKText(toolkit::selectedListIndex(m_bearingType), selectedPositions(m_generalOptions)));
-    setCaptionIf(m_motorLabel, motorKText(selectedPositions(m_motorOptions)));
+    writeGeneralK();
+    writeMotorK();
     m_running = false;
+}
+
+// The captions are put right at every tick; they are only computed again when what they are
+// computed from has changed.
+void ConditionUpdate::writeReadOut()
+{
+    const bool motorMode = !m_motorFrame->isHidden();
+    const auto inputs = std::pair(motorMode, motorMode ? m_motorK() : m_generalK());
+    if (m_readOutCache.inputs != inputs) {
+        m_readOutCache.inputs = inputs;
+        m_readOutCache.caption = QStringLiteral("K=")
+            + (inputs.second ? QString::fromStdString(generalForm(*inputs.second)) : QString());
+    }
+    if (m_readOut->text() != *m_readOutCache.caption)
+        m_readOut->setText(*m_readOutCache.caption);
+}
+
+void ConditionUpdate::writeGeneralK()
+{
+    const auto inputs =
+        std::pair(toolkit::selectedListIndex(m_bearingType), selectedPositions(m_generalOptions));
+    if (m_generalCache.inputs != inputs) {
+        m_generalCache.inputs = inputs;
+        m_generalCache.caption = toQt(generalKText(inputs.first, inputs.second));
+    }
+    if (m_generalCache.caption)
+        m_generalLabel->setCaption(*m_generalCache.caption);
+}
+
+void ConditionUpdate::writeMotorK()
+{
+    const ConditionPositions inputs = selectedPositions(m_motorOptions);
+    if (m_motorCache.inputs != inputs) {
+        m_motorCache.inputs = inputs;
+        m_motorCache.caption = toQt(motorKText(inputs));
+    }
+    if (m_motorCache.caption)
+        m_motorLabel->setCaption(*m_motorCache.caption);
 }
 
 void ConditionUpdate::adjustKClicked(QCheckBox *adjust, QLineEdit *adjustedK,

@@ -5,6 +5,8 @@
 // in view; the "Adjusted K" boxes swap the computed K for a typed one.
 
 #include <QList>
+#include "calculation/condition_factor.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -42,7 +44,18 @@ private:
     // Options of one working-condition set, group by group in product order.
     using ConditionOptions = std::array<QList<QRadioButton *>, 5>;
 
-    static QString readOut(const std::optional<double> &k);
+    // A caption computed from some inputs, kept so that a tick whose inputs did not change
+    // only compares.
+    template<class Inputs>
+    struct Cached
+    {
+        std::optional<Inputs> inputs;
+        std::optional<QString> caption; // none: the inputs give no caption
+    };
+
+    void writeReadOut();
+    void writeGeneralK();
+    void writeMotorK();
 
     KSource m_generalK;
     KSource m_motorK;
@@ -53,6 +66,9 @@ private:
     toolkit::CaptionLabel *m_motorLabel;
     ConditionOptions m_generalOptions;
     ConditionOptions m_motorOptions;
+    Cached<std::pair<bool, std::optional<double>>> m_readOutCache; // motor mode?, its K
+    Cached<std::pair<int, ConditionPositions>> m_generalCache; // bearing type, positions
+    Cached<ConditionPositions> m_motorCache;
     bool m_running = false;
 };
 

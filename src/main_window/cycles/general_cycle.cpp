@@ -54,7 +54,8 @@ GeneralCycle::GeneralCycle(QWidget *window, const CalculationData &data,
       m_interval(findControl<CaptionLabel>(window, "p1_time")),
       m_setting(findControl<CaptionLabel>(window, "p1m")),
       m_perDay(findControl<CaptionLabel>(window, "p1dv")),
-      m_perMonth(findControl<CaptionLabel>(window, "p1mv"))
+      m_perMonth(findControl<CaptionLabel>(window, "p1mv")),
+      m_kReader(m_adjustK, m_adjustedK, m_computedK)
 {
 }
 
@@ -84,7 +85,7 @@ void GeneralCycle::tick()
         computeVolume();
     }
 
-    const double k = readK(m_adjustK, m_adjustedK, m_computedK);
+    const double k = m_kReader.read();
     m_k = k;
 
     if (m_bore->text() != m_memory.bore || m_speed->text() != m_memory.speed

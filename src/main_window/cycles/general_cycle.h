@@ -4,6 +4,8 @@
 // panel's inputs and intermediate results with what it saw at the previous tick and reruns,
 // in a fixed order, only the calculations whose inputs changed.
 
+#include "main_window/cycles/k_source.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -76,6 +78,7 @@ private:
         int duct = 0;
     } m_memory;
 
+    KReader m_kReader;
     std::optional<double> m_k;
     bool m_running = false;
 };

@@ -8,11 +8,22 @@
 
 namespace quenra {
 
-double readK(const QCheckBox *adjust, const QLineEdit *adjustedK,
-             const toolkit::CaptionLabel *computedK)
+KReader::KReader(const QCheckBox *adjust, const QLineEdit *adjustedK,
+                 const toolkit::CaptionLabel *computedK)
+    : m_adjust(adjust), m_adjustedK(adjustedK), m_computedK(computedK)
 {
-    const QString text = toolkit::checkValue(adjust) != 0 ? adjustedK->text() : computedK->caption();
-    return leadingNumber(text.toStdString());
+}
+
+double KReader::read()
+{
+    const QString text =
+        toolkit::checkValue(m_adjust) != 0 ? m_adjustedK->text() : m_computedK->caption();
+    if (!m_hasRead || text != m_lastText) {
+        m_lastText = text;
+        m_lastValue = leadingNumber(text.toStdString());
+        m_hasRead = true;
+    }
+    return m_lastValue;
 }
 
 } // namespace quenra

@@ -3,6 +3,8 @@
 // Where a cycle takes its condition factor K from at each tick: the typed value while its
 // "Adjusted K" box is ticked or greyed, the computed K label otherwise.
 
+#include <QString>
+
 class QCheckBox;
 class QLineEdit;
 
@@ -12,7 +14,23 @@ namespace toolkit {
 class CaptionLabel;
 }
 
-double readK(const QCheckBox *adjust, const QLineEdit *adjustedK,
-             const toolkit::CaptionLabel *computedK);
+class KReader
+{
+public:
+    KReader(const QCheckBox *adjust, const QLineEdit *adjustedK,
+            const toolkit::CaptionLabel *computedK);
+
+    // K by the leading-number rule from the box or label in force. The text is converted only
+    // when it differs from the last one read, so an idle tick costs a comparison.
+    double read();
+
+private:
+    const QCheckBox *m_adjust;
+    const QLineEdit *m_adjustedK;
+    const toolkit::CaptionLabel *m_computedK;
+    QString m_lastText;
+    double m_lastValue = 0;
+    bool m_hasRead = false;
+};
 
 } // namespace quenra

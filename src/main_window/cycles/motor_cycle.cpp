@@ -39,7 +39,8 @@ MotorCycle::MotorCycle(QWidget *window, const CalculationData &data,
       m_interval(findControl<CaptionLabel>(window, "p2_time")),
       m_setting(findControl<CaptionLabel>(window, "p2m")),
       m_perDay(findControl<CaptionLabel>(window, "p2dv")),
-      m_perMonth(findControl<CaptionLabel>(window, "p2mv"))
+      m_perMonth(findControl<CaptionLabel>(window, "p2mv")),
+      m_kReader(m_adjustK, m_adjustedK, m_computedK)
 {
     for (int i = 0; i <= 22; ++i) {
         auto *option = findControl<QRadioButton>(window, toolkit::controlArrayName("Option7", i));
@@ -55,7 +56,7 @@ void MotorCycle::tick()
     m_running = true;
     toolkit::pumpEvents();
 
-    const double k = readK(m_adjustK, m_adjustedK, m_computedK);
+    const double k = m_kReader.read();
     m_k = k;
 
     if (m_lubricator->currentText() != m_snapshot.lubricator) {
@@ -68,9 +69,13 @@ void MotorCycle::tick()
 
     // The cap acts before the change test, so the same tick already computes with 24 hours.
     // Hours that are not a number are left to the interval lookup, which shows "-" for them.
-    const std::optional<double> hours = strictNumber(m_hours->text().toStdString());
-    if (hours && *hours > 24)
-        m_hours->setText(QStringLiteral("24"));
+    // A text already checked is not read again, so an idle tick costs a comparison.
+    if (m_hours->text() != m_checkedHours) {
+        const std::optional<double> hours = strictNumber(m_hours->text().toStdString());
+        if (hours && *hours > 24)
+            m_hours->setText(QStringLiteral("24"));
+        m_checkedHours = m_hours->text();
+    }
 
     if (m_speed->text() != m_snapshot.speed || m_hours->text() != m_snapshot.hours
         || m_computedK->caption() != m_snapshot.computedK

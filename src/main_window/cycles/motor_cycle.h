@@ -6,6 +6,8 @@
 // result or the capacity changed.
 
 #include <QList>
+#include "main_window/cycles/k_source.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -68,6 +70,8 @@ private:
         int option = 0;
     } m_snapshot;
 
+    KReader m_kReader;
+    QString m_checkedHours; // the hours text last held against the cap of 24
     std::optional<double> m_k;
     bool m_running = false;
 };
