@@ -36,7 +36,8 @@ double toDouble(const DecimalParts &parts)
         return parts.negative ? -0.0 : 0.0;
     // The decimal exponent of the leading digit tells overflow from underflow when
     // from_chars refuses the value.
-    const long long leadingExponent = parts.exponent + static_cast<long long>(parts.digits.size()) - 1;
+    const long long leadingExponent =
+        parts.exponent + static_cast<long long>(parts.digits.size()) - 1;
     if (leadingExponent > 400)
         return parts.negative ? -HUGE_VAL : HUGE_VAL;
     if (leadingExponent < -400)
@@ -147,9 +148,8 @@ SignificantDigits significantDigits(double value)
     if (value == 0)
         return {false, "0", 0};
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, 14)
-                         .ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
     std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     if (text.front() == '-') {
         result.negative = true;

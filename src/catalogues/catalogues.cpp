@@ -41,9 +41,9 @@ std::string surplusWarning(const char *fileName, std::size_t capacity, std::size
                            const char *what)
 {
     return std::string(fileName) + " holds " + std::to_string(capacity + surplus) + " " + what
-        + " lines, more than the " + std::to_string(capacity)
-        + " the program can use. The first " + std::to_string(capacity)
-        + " are in use; the last " + std::to_string(surplus) + " were not read.";
+        + " lines, more than the " + std::to_string(capacity) + " the program can use. The first "
+        + std::to_string(capacity) + " are in use; the last " + std::to_string(surplus)
+        + " were not read.";
 }
 
 } // namespace

@@ -66,6 +66,7 @@ std::string lubricatorName(const std::string &line);
 // The capacity text of the first lubricator line whose name equals `name` exactly, read by the
 // leading-number rule and written in the general number form; no value when no line matches
 // or the matching line has no capacity field.
-std::optional<std::string> lubricatorCapacity(const LineStore &lubricators, const std::string &name);
+std::optional<std::string> lubricatorCapacity(const LineStore &lubricators,
+                                              const std::string &name);
 
 } // namespace quenra

@@ -1,9 +1,9 @@
 // The help window: its paragraph in the language of its load, one window at a time.
 
 #include "aux_windows/help_window.h"
+#include "expected_help_text.h"
 #include "main_window/program_state.h"
 #include "main_window/toolkit/picture_box.h"
-#include "expected_help_text.h"
 #include "screenshot.h"
 
 #include <QApplication>

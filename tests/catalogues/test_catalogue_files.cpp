@@ -51,18 +51,22 @@ void TestCatalogueFiles::lineRules_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("CR LF") << QByteArray("a,1\r\nb,2\r\n") << QStringList{"a,1", "b,2"};
-    QTest::newRow("lone CR") << QByteArray("a,1\rb,2\r") << QStringList{"a,1", "b,2"};
-    QTest::newRow("lone LF") << QByteArray("a,1\nb,2\n") << QStringList{"a,1", "b,2"};
-    QTest::newRow("mixed ends") << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
-    QTest::newRow("last line without end") << QByteArray("a,1\r\nb,2") << QStringList{"a,1", "b,2"};
-    QTest::newRow("empty lines skipped") << QByteArray("\r\n\r\na\r\n\n\nb") << QStringList{"a", "b"};
-    QTest::newRow("comment skipped") << QByteArray("# name,capacity\r\na") << QStringList{"a"};
-    QTest::newRow("blank before # is data") << QByteArray(" #x\r\n") << QStringList{" #x"};
-    QTest::newRow("three blanks are data") << QByteArray("   \r\n") << QStringList{"   "};
-    QTest::newRow("blanks kept untrimmed") << QByteArray("6204 ,1\t\r\n") << QStringList{"6204 ,1\t"};
-    QTest::newRow("empty file") << QByteArray() << QStringList{};
-    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF# c\na") << QStringList{"a"};
+    QTest::newRow("CR LF") << QByteArray("a,1\r\nb,2\r\n") << QStringList {"a,1", "b,2"};
+    QTest::newRow("lone CR") << QByteArray("a,1\rb,2\r") << QStringList {"a,1", "b,2"};
+    QTest::newRow("lone LF") << QByteArray("a,1\nb,2\n") << QStringList {"a,1", "b,2"};
+    QTest::newRow("mixed ends") << QByteArray("a\r\nb\rc\nd") << QStringList {"a", "b", "c", "d"};
+    QTest::newRow("last line without end")
+        << QByteArray("a,1\r\nb,2") << QStringList {"a,1", "b,2"};
+    QTest::newRow("empty lines skipped")
+        << QByteArray("\r\n\r\na\r\n\n\nb") << QStringList {"a", "b"};
+    QTest::newRow("comment skipped") << QByteArray("# name,capacity\r\na") << QStringList {"a"};
+    QTest::newRow("blank before # is data") << QByteArray(" #x\r\n") << QStringList {" #x"};
+    QTest::newRow("three blanks are data") << QByteArray("   \r\n") << QStringList {"   "};
+    QTest::newRow("blanks kept untrimmed")
+        << QByteArray("6204 ,1\t\r\n") << QStringList {"6204 ,1\t"};
+    QTest::newRow("empty file") << QByteArray() << QStringList {};
+    QTest::newRow("byte-order mark dropped")
+        << QByteArray("\xEF\xBB\xBF# c\na") << QStringList {"a"};
 }
 
 void TestCatalogueFiles::lineRules()
@@ -86,8 +90,8 @@ void TestCatalogueFiles::listsEndWithOther()
     QVERIFY(load.ok());
     QVERIFY(load.lubricatorListComplete);
     QCOMPARE(toQt(load.lubricatorEntries),
-             (QStringList{"LUB-A", "LUB-B", "LUB-A", "Other", "   ", "Other"}));
-    QCOMPARE(toQt(load.bearings.lines), (QStringList{"6204,1,47,20,14,1", "6204 ,1,1,1,1,1"}));
+             (QStringList {"LUB-A", "LUB-B", "LUB-A", "Other", "   ", "Other"}));
+    QCOMPARE(toQt(load.bearings.lines), (QStringList {"6204,1,47,20,14,1", "6204 ,1,1,1,1,1"}));
     QVERIFY(load.warnings.empty());
 }
 
@@ -98,7 +102,7 @@ void TestCatalogueFiles::onlyCommentsGiveOnlyOther()
     writeBytes(dir.filePath("Bearingspec.db"), "");
     const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
     QVERIFY(load.ok());
-    QCOMPARE(toQt(load.lubricatorEntries), QStringList{"Other"});
+    QCOMPARE(toQt(load.lubricatorEntries), QStringList {"Other"});
     QVERIFY(load.lubricatorListComplete);
 }
 
@@ -107,15 +111,24 @@ void TestCatalogueFiles::capacityOfFirstMatchingLine_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("capacity"); // empty: no capacity found
 
-    QTest::newRow("upper duplicate wins") << "LUB-A" << "120";
-    QTest::newRow("leading number of capacity") << "LUB-B" << "250";
-    QTest::newRow("capacity with unit and blanks") << "LUB-C" << "125.5";
-    QTest::newRow("catalogue line named Other") << "Other" << "50";
-    QTest::newRow("capacity not a number reads 0") << "LUB-D" << "0";
-    QTest::newRow("no capacity field") << "LUB-E" << "";
-    QTest::newRow("unknown name") << "LUB-Z" << "";
-    QTest::newRow("case matters") << "lub-a" << "";
-    QTest::newRow("blanks matter") << "LUB-A " << "";
+    QTest::newRow("upper duplicate wins") << "LUB-A"
+                                          << "120";
+    QTest::newRow("leading number of capacity") << "LUB-B"
+                                                << "250";
+    QTest::newRow("capacity with unit and blanks") << "LUB-C"
+                                                   << "125.5";
+    QTest::newRow("catalogue line named Other") << "Other"
+                                                << "50";
+    QTest::newRow("capacity not a number reads 0") << "LUB-D"
+                                                   << "0";
+    QTest::newRow("no capacity field") << "LUB-E"
+                                       << "";
+    QTest::newRow("unknown name") << "LUB-Z"
+                                  << "";
+    QTest::newRow("case matters") << "lub-a"
+                                  << "";
+    QTest::newRow("blanks matter") << "LUB-A "
+                                   << "";
 }
 
 void TestCatalogueFiles::capacityOfFirstMatchingLine()
@@ -123,8 +136,8 @@ void TestCatalogueFiles::capacityOfFirstMatchingLine()
     QFETCH(QString, name);
     QFETCH(QString, capacity);
     LineStore store;
-    store.lines = {"LUB-A,120,extra", "LUB-B,0250", "LUB-C, 125.5 ml", "LUB-A,60",
-                   "Other,50",        "LUB-D,abc",  "LUB-E"};
+    store.lines = {"LUB-A,120,extra", "LUB-B,0250", "LUB-C, 125.5 ml", "LUB-A,60", "Other,50",
+                   "LUB-D,abc",       "LUB-E"};
     const std::optional<std::string> found = lubricatorCapacity(store, name.toStdString());
     QCOMPARE(found.has_value(), !capacity.isEmpty());
     if (found)
@@ -150,7 +163,7 @@ void TestCatalogueFiles::bearingFileMissing()
     const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
     QCOMPARE(QString::fromStdString(load.failureMessage.value_or("")),
              QString("Bearingspec.db not exist!"));
-    QCOMPARE(toQt(load.lubricatorEntries), (QStringList{"LUB-A", "Other"}));
+    QCOMPARE(toQt(load.lubricatorEntries), (QStringList {"LUB-A", "Other"}));
     QVERIFY(load.lubricatorListComplete);
 }
 
@@ -169,12 +182,12 @@ void TestCatalogueFiles::encodings_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("capacity");
 
-    QTest::newRow("UTF-8 Chinese") << QByteArray("潤滑器-A,120\n") << QString::fromUtf8("潤滑器-A")
-                                   << "120";
-    QTest::newRow("Latin-1 fallback") << QByteArray("Schmierger\xe4t,60\n")
-                                      << QString::fromUtf8("Schmiergerät") << "60";
-    QTest::newRow("overlong UTF-8 read as Latin-1") << QByteArray("\xc0\xaf,1\n")
-                                                    << QString::fromUtf8("À¯") << "1";
+    QTest::newRow("UTF-8 Chinese")
+        << QByteArray("潤滑器-A,120\n") << QString::fromUtf8("潤滑器-A") << "120";
+    QTest::newRow("Latin-1 fallback")
+        << QByteArray("Schmierger\xe4t,60\n") << QString::fromUtf8("Schmiergerät") << "60";
+    QTest::newRow("overlong UTF-8 read as Latin-1")
+        << QByteArray("\xc0\xaf,1\n") << QString::fromUtf8("À¯") << "1";
 }
 
 void TestCatalogueFiles::encodings()

@@ -33,7 +33,7 @@ Calculations::Calculations(QWidget *window, const CalculationData &data,
                      [this] { m_conditions.tick(); });
 
     for (const auto &[check, text, label] :
-         {std::tuple{"Check1", "Text13", "labelk1"}, std::tuple{"Check2", "Text22", "labelk2"}}) {
+         {std::tuple {"Check1", "Text13", "labelk1"}, std::tuple {"Check2", "Text22", "labelk2"}}) {
         auto *adjust = findControl<QCheckBox>(window, check);
         auto *adjusted = findControl<QLineEdit>(window, text);
         auto *computed = findControl<CaptionLabel>(window, label);
@@ -42,14 +42,18 @@ Calculations::Calculations(QWidget *window, const CalculationData &data,
         });
     }
 
-    for (const auto &[bar, box] : {std::pair{"VScroll1", "Text51"}, std::pair{"VScroll2", "Text20"}}) {
+    for (const auto &[bar, box] :
+         {std::pair {"VScroll1", "Text51"}, std::pair {"VScroll2", "Text20"}}) {
         auto *hours = findControl<QLineEdit>(window, box);
-        toolkit::connectScrollChange(findControl<QScrollBar>(window, bar),
-                                     [hours](int value) { hours->setText(QString::number(value)); });
+        toolkit::connectScrollChange(findControl<QScrollBar>(window, bar), [hours](int value) {
+            hours->setText(QString::number(value));
+        });
     }
 
-    followSetting(findControl<CaptionLabel>(window, "p1m"), findControl<PictureBox>(window, "Image6"));
-    followSetting(findControl<CaptionLabel>(window, "p2m"), findControl<PictureBox>(window, "Image8"));
+    followSetting(findControl<CaptionLabel>(window, "p1m"),
+                  findControl<PictureBox>(window, "Image6"));
+    followSetting(findControl<CaptionLabel>(window, "p2m"),
+                  findControl<PictureBox>(window, "Image8"));
 }
 
 } // namespace quenra

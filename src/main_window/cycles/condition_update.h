@@ -4,8 +4,8 @@
 // condition options (and, for the general mode, the bearing type) and shows the K of the mode
 // in view; the "Adjusted K" boxes swap the computed K for a typed one.
 
-#include <QList>
 #include "calculation/condition_factor.h"
+#include <QList>
 
 #include <QString>
 #include <array>
@@ -46,8 +46,7 @@ private:
 
     // A caption computed from some inputs, kept so that a tick whose inputs did not change
     // only compares.
-    template<class Inputs>
-    struct Cached
+    template<class Inputs> struct Cached
     {
         std::optional<Inputs> inputs;
         std::optional<QString> caption; // none: the inputs give no caption

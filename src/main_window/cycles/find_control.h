@@ -8,8 +8,7 @@
 
 namespace quenra {
 
-template<class T>
-T *findControl(QWidget *window, const QString &name)
+template<class T> T *findControl(QWidget *window, const QString &name)
 {
     T *control = window->findChild<T *>(name);
     if (!control)

@@ -72,12 +72,13 @@ void GeneralCycle::tick()
     if (m_lubricator->currentText() != m_memory.lubricator) {
         const QString name = m_lubricator->currentText();
         showLubricatorPicture(m_lubricatorPicture, name);
-        if (const std::optional<QString> capacity = lubricatorCapacityText(m_data.catalogues.lubricators, name))
+        if (const std::optional<QString> capacity =
+                lubricatorCapacityText(m_data.catalogues.lubricators, name))
             m_capacity->setText(*capacity);
     }
 
-    if (m_outsideDiameter->text() != m_memory.outsideDiameter
-        || m_width->text() != m_memory.width || m_ductChoice().value_or(0) != m_memory.duct)
+    if (m_outsideDiameter->text() != m_memory.outsideDiameter || m_width->text() != m_memory.width
+        || m_ductChoice().value_or(0) != m_memory.duct)
         computeVolume();
 
     if (m_bearingNumber->text() != m_memory.bearingNumber) {
@@ -118,8 +119,8 @@ void GeneralCycle::tick()
 
 void GeneralCycle::lookUpBearing()
 {
-    const BearingLookupResult found =
-        lookupBearing(m_data.catalogues.bearings.lines, m_data.bearingIndex, toStd(m_bearingNumber->text()));
+    const BearingLookupResult found = lookupBearing(
+        m_data.catalogues.bearings.lines, m_data.bearingIndex, toStd(m_bearingNumber->text()));
     m_outsideDiameter->setText(QString());
     m_bore->setText(QString());
     m_width->setText(QString());
@@ -129,8 +130,9 @@ void GeneralCycle::lookUpBearing()
     if (!found.typeIndex)
         return;
     m_bearingType->setCurrentIndex(*found.typeIndex);
-    for (const auto &[text, box] : {std::pair{&found.outsideDiameter, m_outsideDiameter},
-                                    std::pair{&found.bore, m_bore}, std::pair{&found.width, m_width}}) {
+    for (const auto &[text, box] :
+         {std::pair {&found.outsideDiameter, m_outsideDiameter}, std::pair {&found.bore, m_bore},
+          std::pair {&found.width, m_width}}) {
         if (!*text)
             return;
         box->setText(QString::fromStdString(**text));
@@ -162,9 +164,9 @@ void GeneralCycle::capHours()
 
 void GeneralCycle::computeInterval()
 {
-    m_interval->setCaption(QString::fromStdString(relubInterval(
-        m_data.intervalTable, toStd(m_bore->text()), toStd(m_speed->text()), m_k.value_or(0),
-        toStd(m_hours->text()))));
+    m_interval->setCaption(QString::fromStdString(
+        relubInterval(m_data.intervalTable, toStd(m_bore->text()), toStd(m_speed->text()),
+                      m_k.value_or(0), toStd(m_hours->text()))));
 }
 
 void GeneralCycle::computeFeedSetting()

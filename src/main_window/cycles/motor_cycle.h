@@ -5,8 +5,8 @@
 // interval in the motor table when an input changed, and reruns the lubricator setting when a
 // result or the capacity changed.
 
-#include <QList>
 #include "main_window/cycles/k_source.h"
+#include <QList>
 
 #include <QString>
 #include <functional>
