@@ -56,7 +56,7 @@ CatalogueFile readCatalogueFile(const std::string &path, std::size_t capacity)
         result.readFailed = true;
         return result;
     }
-    const std::string text = toUtf8(*raw);
+    const std::string text = toUtf8(std::move(*raw));
     std::string_view rest = text;
     while (!rest.empty()) {
         const std::size_t end = rest.find_first_of("\r\n");

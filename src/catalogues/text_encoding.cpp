@@ -42,12 +42,12 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
-std::string toUtf8(std::string_view bytes)
+std::string toUtf8(std::string bytes)
 {
     if (isValidUtf8(bytes)) {
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-            bytes.remove_prefix(3);
-        return std::string(bytes);
+        if (bytes.starts_with("\xEF\xBB\xBF"))
+            bytes.erase(0, 3);
+        return bytes;
     }
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);

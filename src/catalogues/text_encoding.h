@@ -12,6 +12,6 @@ bool isValidUtf8(std::string_view bytes);
 
 // The text as UTF-8: unchanged when it is valid UTF-8 (a leading byte-order mark removed),
 // otherwise each byte read as a Latin-1 character.
-std::string toUtf8(std::string_view bytes);
+std::string toUtf8(std::string bytes);
 
 } // namespace quenra
