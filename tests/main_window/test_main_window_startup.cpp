@@ -56,6 +56,8 @@ private slots:
     void windowAndPanelsAfterStartUp();
     void framesAtTheirStoredPlaces_data();
     void framesAtTheirStoredPlaces();
+    void coloursAndFonts_data();
+    void coloursAndFonts();
     void initialCaptionsAndStates();
     void lubricatorListsEndWithOther();
     void missingCatalogue_data();
@@ -142,6 +144,66 @@ void MainWindowStartUp::framesAtTheirStoredPlaces()
     QFETCH(QRect, place);
     WindowFixture f;
     QCOMPARE(twipRect(f.control(name)), place);
+}
+
+void MainWindowStartUp::coloursAndFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<int>("pixels");
+    const QColor window(169, 233, 105);
+    const QColor generalConditions(169, 233, 169);
+    const QColor motorConditions(201, 169, 169);
+    const QColor field(192, 255, 192);
+    // 10.2 pt and 9 pt at the layout's 120 dots per inch.
+    const int caption = 17;
+    const int list = 15;
+    QTest::newRow("modify_work_condition") << "modify_work_condition" << window << caption;
+    QTest::newRow("Text6") << "Text6" << window << caption;
+    QTest::newRow("Frame1(0)") << "Frame1(0)" << window << caption;
+    QTest::newRow("Frame1(4)") << "Frame1(4)" << window << caption;
+    QTest::newRow("Frame1(9)") << "Frame1(9)" << window << caption;
+    QTest::newRow("Frame3") << "Frame3" << window << caption;
+    QTest::newRow("Option1(1)") << "Option1(1)" << window << caption;
+    QTest::newRow("Option7(3)") << "Option7(3)" << window << list;
+    QTest::newRow("Option7(22)") << "Option7(22)" << window << list;
+    QTest::newRow("p1_oil") << "p1_oil" << window << caption;
+    QTest::newRow("p2_time") << "p2_time" << window << caption;
+    QTest::newRow("Frame1(5)") << "Frame1(5)" << generalConditions << caption;
+    QTest::newRow("Frame2(3)") << "Frame2(3)" << generalConditions << caption;
+    QTest::newRow("Option5(1)") << "Option5(1)" << generalConditions << list;
+    QTest::newRow("Frame1(10)") << "Frame1(10)" << motorConditions << caption;
+    QTest::newRow("Frame2(8)") << "Frame2(8)" << motorConditions << caption;
+    QTest::newRow("Option6(4)") << "Option6(4)" << motorConditions << list;
+    QTest::newRow("Text1") << "Text1" << field << caption;
+    QTest::newRow("Text21") << "Text21" << field << caption;
+    QTest::newRow("Text13") << "Text13" << field << caption;
+    QTest::newRow("Combo1") << "Combo1" << field << list;
+    QTest::newRow("Combo3") << "Combo3" << field << list;
+    QTest::newRow("labelk1") << "labelk1" << field << caption;
+    QTest::newRow("labelk2") << "labelk2" << field << caption;
+    QTest::newRow("p1m") << "p1m" << field << caption;
+    QTest::newRow("p2mv") << "p2mv" << field << caption;
+}
+
+// Each control is filled with the colour of its kind and place, in the font size of its kind.
+void MainWindowStartUp::coloursAndFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, fill);
+    QFETCH(int, pixels);
+    WindowFixture f;
+    const QWidget *control = f.control(name);
+    // Text boxes and lists are filled in their editing area, the push button as a button.
+    QPalette::ColorRole role = QPalette::Window;
+    if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control))
+        role = QPalette::Base;
+    else if (qobject_cast<const QPushButton *>(control))
+        role = QPalette::Button;
+    QVERIFY(control->autoFillBackground());
+    QCOMPARE(control->palette().color(role), fill);
+    QCOMPARE(control->font().pixelSize(), pixels);
+    QCOMPARE(control->font().families().value(0), QString("Carlito"));
 }
 
 void MainWindowStartUp::initialCaptionsAndStates()
