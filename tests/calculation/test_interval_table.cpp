@@ -169,6 +169,10 @@ void TestIntervalTable::baseInterval_data()
     QTest::newRow("speed just below the last key") << 10.0 << 99998.0 << true << 103LL;
     QTest::newRow("rounded rows before the speed step") << 949.0 << 126.0 << true << 56LL;
     QTest::newRow("zero region: equal neighbours give 0") << 500.0 << 10000.0 << true << 0LL;
+    // Rows 8000 and 8100 both give 11 at 59.9 mm, rows 900 and 910 both 8 at 259.9 mm: a line
+    // between equal values stays at that value, it does not drop to 0.
+    QTest::newRow("row results rounding alike keep their value") << 59.9 << 8050.0 << true << 11LL;
+    QTest::newRow("row results alike, speed on a key") << 259.9 << 900.0 << true << 8LL;
     QTest::newRow("last bore key fails") << 1000.0 << 1.0 << false << 0LL;
     QTest::newRow("bore above the last key fails") << 1200.0 << 1450.0 << false << 0LL;
     QTest::newRow("last speed key fails") << 45.0 << 99999.0 << false << 0LL;
@@ -224,7 +228,9 @@ void TestIntervalTable::interpolateWhole_data()
     QTest::newRow("below half rounds down") << 0.0 << 0.0 << 10.0 << 4.0 << 1.0 << true << 0.0;
     QTest::newRow("measured from x1 when x1 is the larger")
         << 10.0 << 0.0 << 0.0 << 10.0 << 2.0 << true << 8.0;
-    QTest::newRow("equal values give that value") << 0.0 << 0.0 << 5.0 << 0.0 << 3.0 << true << 0.0;
+    QTest::newRow("equal zeros give 0") << 0.0 << 0.0 << 5.0 << 0.0 << 3.0 << true << 0.0;
+    QTest::newRow("equal non-zero values give that value")
+        << 0.0 << 8.0 << 5.0 << 8.0 << 0.0 << true << 8.0;
     QTest::newRow("equal positions fail") << 5.0 << 1.0 << 5.0 << 2.0 << 5.0 << false << 0.0;
     QTest::newRow("infinite result fails") << 0.0 << 0.0 << 1.0 << 1.0 << qInf() << false << 0.0;
 }
