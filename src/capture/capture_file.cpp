@@ -44,9 +44,10 @@ QString captureFolder()
     return QDir::cleanPath(folder);
 }
 
+// Joined as a path, so that the root folder gives "/form_capture.bmp", not "//form_capture.bmp".
 QString captureFilePath()
 {
-    return captureFolder() + QLatin1Char('/') + QLatin1String(CaptureFileName);
+    return QDir(captureFolder()).filePath(QLatin1String(CaptureFileName));
 }
 
 bool writeBitmapFile(const QImage &picture, const QString &path, QString *reason)

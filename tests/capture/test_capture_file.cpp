@@ -87,13 +87,24 @@ private slots:
         QTest::addColumn<std::optional<QByteArray>>("temp");
         QTest::addColumn<std::optional<QByteArray>>("tmpdir");
         QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file");
         using Value = std::optional<QByteArray>;
+        const QString system = QDir::cleanPath(QDir::tempPath());
+        // clang-format off
         QTest::newRow("temp first")
-            << Value("/srv/temp one") << Value("/var/tmp") << "/srv/temp one";
-        QTest::newRow("temp with trailing slash") << Value("/srv/t/") << Value() << "/srv/t";
-        QTest::newRow("empty temp falls to TMPDIR") << Value("") << Value("/var/tmp") << "/var/tmp";
-        QTest::newRow("TMPDIR without temp") << Value() << Value("/var/tmp") << "/var/tmp";
-        QTest::newRow("neither") << Value() << Value() << QDir::cleanPath(QDir::tempPath());
+            << Value("/srv/temp one") << Value("/var/tmp")
+            << "/srv/temp one" << "/srv/temp one/form_capture.bmp";
+        QTest::newRow("temp with trailing slash")
+            << Value("/srv/t/") << Value() << "/srv/t" << "/srv/t/form_capture.bmp";
+        QTest::newRow("temp is the root folder")
+            << Value("/") << Value() << "/" << "/form_capture.bmp";
+        QTest::newRow("empty temp falls to TMPDIR")
+            << Value("") << Value("/var/tmp") << "/var/tmp" << "/var/tmp/form_capture.bmp";
+        QTest::newRow("TMPDIR without temp")
+            << Value() << Value("/var/tmp") << "/var/tmp" << "/var/tmp/form_capture.bmp";
+        QTest::newRow("neither")
+            << Value() << Value() << system << system + "/form_capture.bmp";
+        // clang-format on
     }
 
     void folderFromTheEnvironment()
@@ -101,10 +112,11 @@ private slots:
         QFETCH(std::optional<QByteArray>, temp);
         QFETCH(std::optional<QByteArray>, tmpdir);
         QFETCH(QString, folder);
+        QFETCH(QString, file);
         ScopedVariable setTemp("temp", temp);
         ScopedVariable setTmpdir("TMPDIR", tmpdir);
         QCOMPARE(captureFolder(), folder);
-        QCOMPARE(captureFilePath(), folder + "/form_capture.bmp");
+        QCOMPARE(captureFilePath(), file);
     }
 
     void writesAWindowsBitmap()
