@@ -1,6 +1,6 @@
 #pragma once
 
-// Filling in a bearing's type, dimensions and lubrication duct from the bearing specification
+// Filling in a bearing's type, dimensions and lubrication duct from the bearing catalogue
 // lines by its number, and the replenishing grease volume from D, B and the duct.
 
 #include <cstddef>

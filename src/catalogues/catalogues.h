@@ -1,7 +1,7 @@
 #pragma once
 
 // The two catalogue files the program reads at start-up: the lubricator catalogue and the
-// bearing specification file, held as their raw data lines in file order.
+// bearing catalogue (Bearingspec.db), held as their raw data lines in file order.
 
 #include <cstddef>
 #include <optional>

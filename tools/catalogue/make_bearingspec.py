@@ -125,7 +125,7 @@ BEARING_SERIES = [
 SMALL_BORE_CODES = {10: "00", 12: "01", 15: "02", 17: "03"}
 
 HEADER = """\
-# Bearingspec.db - bearing specification catalogue
+# Bearingspec.db - bearing catalogue (boundary dimensions)
 #
 # One bearing per data line, six fields separated by commas:
 #   number,type,D,d,B,duct
