@@ -29,7 +29,10 @@ QImage CaptureFormWindow(QWidget *form)
 
 QImage CaptureWindowRect(QWidget *window, int left, int top, int width, int height)
 {
-    if (width <= 0 || height <= 0)
+    // Far beyond any screen: memory for such a picture is promised lazily and then filling it
+    // would take the machine down instead of failing.
+    constexpr qint64 LargestPixelCount = qint64(16384) * 16384;
+    if (width <= 0 || height <= 0 || qint64(width) * height > LargestPixelCount)
         return QImage();
     QImage bitmap(width, height, QImage::Format_RGB32);
     if (bitmap.isNull())

@@ -21,7 +21,8 @@ QImage CaptureFormWindow(QWidget *form);
 
 // A rectangle of the window measured from its outer top-left corner. The result is always
 // width x height pixels, black where the rectangle reaches past the window; a null image when
-// width or height is not positive or the picture cannot be allocated.
+// width or height is not positive, the rectangle is larger than any screen (over 16384 x 16384
+// pixels) or the picture cannot be allocated.
 QImage CaptureWindowRect(QWidget *window, int left, int top, int width, int height);
 
 // A picture that owns its pixels. A palette of exactly 256 colours (as taken from a

@@ -102,16 +102,19 @@ private slots:
         }
     }
 
-    void emptyRectangleGivesNoPicture_data()
+    void unusableRectangleGivesNoPicture_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::newRow("zero width") << 0 << 10;
         QTest::newRow("zero height") << 10 << 0;
         QTest::newRow("negative") << -5 << -5;
+        QTest::newRow("just past the largest picture") << 16385 << 16384;
+        QTest::newRow("larger than any screen") << 1 << (1 << 30);
+        QTest::newRow("largest int both ways") << 2147483647 << 2147483647;
     }
 
-    void emptyRectangleGivesNoPicture()
+    void unusableRectangleGivesNoPicture()
     {
         QFETCH(int, width);
         QFETCH(int, height);
