@@ -59,7 +59,7 @@ void buildDuct(QGroupBox *frame, MainWindowControls &c)
 void buildGeneralBearingPanel(QWidget *window, MainWindowControls &c)
 {
     const Twips places[5] = {
-        {120, 3360, 4092, 2652}, // bearing specification
+        {120, 3360, 4092, 2652}, // bearing number, type and dimensions
         {4320, 600, 5652, 1212}, // lubrication duct
         {4320, 1920, 5652, 852}, // working term
         {4320, 2880, 5652, 1092}, // volume and interval

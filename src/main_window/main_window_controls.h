@@ -49,7 +49,7 @@ struct MainWindowControls
     std::array<QGroupBox *, 12> Frame2 {};
     QGroupBox *Frame3 = nullptr; // borderless, the motor size options
 
-    // General Bearing: bearing specification, Frame1(0).
+    // General Bearing: bearing number, type and dimensions, Frame1(0).
     std::array<CaptionLabel *, 8> Label1 {};
     QLineEdit *Text1 = nullptr; // bearing number
     QComboBox *Combo1 = nullptr; // bearing type
