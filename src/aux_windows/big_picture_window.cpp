@@ -2,10 +2,10 @@
 
 #include "aux_windows/rendered_picture.h"
 #include "main_window/program_state.h"
-#include "main_window/toolkit/control_array.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
 #include "resources/picture_names.h"
+#include "toolkit/control_array.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QPixmap>
 #include <QPointer>

@@ -3,10 +3,10 @@
 #include "aux_windows/help_text.h"
 #include "aux_windows/rendered_picture.h"
 #include "main_window/program_state.h"
-#include "main_window/toolkit/fonts.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
 #include "resources/picture_names.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,9 +1,9 @@
 #include "aux_windows/splash_window.h"
 
 #include "aux_windows/rendered_picture.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
 #include "resources/picture_names.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -5,11 +5,11 @@
 
 #include "main_window/bearing_pictures.h"
 #include "main_window/program_state.h"
-#include "main_window/toolkit/check_boxes.h"
-#include "main_window/toolkit/drop_down_lists.h"
-#include "main_window/toolkit/event_pump.h"
-#include "main_window/toolkit/option_buttons.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/check_boxes.h"
+#include "toolkit/drop_down_lists.h"
+#include "toolkit/event_pump.h"
+#include "toolkit/option_buttons.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

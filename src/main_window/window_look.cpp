@@ -2,12 +2,12 @@
 
 #include "main_window/built_in_picture.h"
 #include "main_window/panel_frame.h"
-#include "main_window/toolkit/appearance.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/drop_down_lists.h"
-#include "main_window/toolkit/fonts.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/appearance.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/drop_down_lists.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 
 #include "aux_windows/big_picture_window.h"
 #include "main_window/program_state.h"
-#include "main_window/toolkit/control_array.h"
-#include "main_window/toolkit/picture_box.h"
 #include "screenshot.h"
+#include "toolkit/control_array.h"
+#include "toolkit/picture_box.h"
 
 #include <QApplication>
 #include <QPointer>

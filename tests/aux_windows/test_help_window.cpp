@@ -3,8 +3,8 @@
 #include "aux_windows/help_window.h"
 #include "expected_help_text.h"
 #include "main_window/program_state.h"
-#include "main_window/toolkit/picture_box.h"
 #include "screenshot.h"
+#include "toolkit/picture_box.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "window_fixture.h"
 
 #include "main_window/cycles/calculations.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/picture_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>

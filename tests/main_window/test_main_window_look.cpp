@@ -5,7 +5,7 @@
 #include "window_fixture.h"
 
 #include "main_window/panel_frame.h"
-#include "main_window/toolkit/caption_label.h"
+#include "toolkit/caption_label.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 #include "window_fixture.h"
 
 #include "main_window/program_state.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

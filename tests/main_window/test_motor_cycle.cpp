@@ -3,7 +3,7 @@
 
 #include "cycle_fixture.h"
 
-#include "main_window/toolkit/option_buttons.h"
+#include "toolkit/option_buttons.h"
 
 #include <QScrollBar>
 #include <QStyle>

@@ -5,8 +5,8 @@
 #include "window_fixture.h"
 
 #include "main_window/program_state.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

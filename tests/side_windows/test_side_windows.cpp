@@ -11,7 +11,7 @@
 #include "aux_windows/splash_window.h"
 #include "capture/window_capture.h"
 #include "main_window/program_state.h"
-#include "main_window/toolkit/stop_message.h"
+#include "toolkit/stop_message.h"
 
 #include <QApplication>
 #include <QLabel>
