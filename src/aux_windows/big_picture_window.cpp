@@ -1,10 +1,10 @@
 #include "aux_windows/big_picture_window.h"
 
-#include "aux_windows/rendered_picture.h"
 #include "main_window/program_state.h"
 #include "resources/picture_names.h"
 #include "toolkit/control_array.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/svg_picture.h"
 #include "toolkit/twips.h"
 
 #include <QPixmap>
@@ -28,11 +28,13 @@ QImage BigPictureWindow::enlargedPicture(int k)
 {
     if (k < 0 || k >= PictureCount)
         return QImage();
-    // Drawn once per run: every load shows all thirteen.
+    // Drawn once per run (again only if the screen's pixel ratio changes): every load shows
+    // all thirteen.
     static std::array<QImage, PictureCount> rendered;
-    if (rendered[k].isNull())
-        rendered[k] =
-            renderSvgPicture(pictures::bearingPicture(k), QSize(PicturePixels, PicturePixels));
+    const qreal ratio = toolkit::screenPixelRatio();
+    if (rendered[k].isNull() || rendered[k].devicePixelRatio() != ratio)
+        rendered[k] = toolkit::renderSvgPicture(
+            pictures::bearingPicture(k), QSize(PicturePixels, PicturePixels), Qt::white, ratio);
     return rendered[k];
 }
 

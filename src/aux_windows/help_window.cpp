@@ -1,11 +1,11 @@
 #include "aux_windows/help_window.h"
 
 #include "aux_windows/help_text.h"
-#include "aux_windows/rendered_picture.h"
 #include "main_window/program_state.h"
 #include "resources/picture_names.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/svg_picture.h"
 #include "toolkit/twips.h"
 
 #include <QGuiApplication>
@@ -61,8 +61,8 @@ HelpWindow::HelpWindow()
     m_image1->setStretch(true);
     toolkit::setTwipGeometry(m_image1, 120, 240, 732, 732);
     // The symbol's corners take the window's face, as the picture was made against it.
-    const QImage symbol =
-        renderSvgPicture(pictures::HelpSymbol, SymbolPixels, palette().color(QPalette::Window));
+    const QImage symbol = toolkit::renderSvgPicture(pictures::HelpSymbol, SymbolPixels,
+                                                    palette().color(QPalette::Window));
     m_image1->setPicture(QPixmap::fromImage(symbol), pictures::HelpSymbol);
 
     m_label1->setObjectName(QStringLiteral("Label1"));

@@ -4,7 +4,6 @@
 #include "aux_windows/help_window.h"
 #include "capture/parameter_sheet.h"
 #include "main_window/bearing_pictures.h"
-#include "main_window/built_in_picture.h"
 #include "main_window/caption_table.h"
 #include "main_window/catalogue_warning.h"
 #include "main_window/cycles/calculations.h"
@@ -24,6 +23,7 @@
 #include "toolkit/option_buttons.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/stop_message.h"
+#include "toolkit/svg_picture.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -80,10 +80,12 @@ void MainWindow::buildControls()
 {
     setObjectName("main");
     setWindowTitle("quenra Calculation 1.5");
-    setWindowIcon(QIcon(builtInPicture(pictures::WindowIcon, IconPixels)));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(toolkit::renderSvgPicture(pictures::WindowIcon, IconPixels))));
     setFont(toolkit::windowFont());
     toolkit::setTwipGeometry(this, StoredLeft, StoredTop, StoredWidth, StoredHeight);
-    m_backgroundLogo = builtInPicture(pictures::BackgroundLogo, BackgroundLogoPixels);
+    m_backgroundLogo = QPixmap::fromImage(
+        toolkit::renderSvgPicture(pictures::BackgroundLogo, BackgroundLogoPixels));
 
     // Created in this order so that the working-conditions panels lie above the others.
     buildTopBar(this, m_controls);

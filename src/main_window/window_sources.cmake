@@ -24,6 +24,4 @@ target_sources(quenra_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/panel_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_look.h
   ${CMAKE_CURRENT_LIST_DIR}/window_look.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/built_in_picture.h
-  ${CMAKE_CURRENT_LIST_DIR}/built_in_picture.cpp
 )
