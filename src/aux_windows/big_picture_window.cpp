@@ -1,6 +1,5 @@
 #include "aux_windows/big_picture_window.h"
 
-#include "main_window/program_state.h"
 #include "resources/picture_names.h"
 #include "toolkit/control_array.h"
 #include "toolkit/picture_box.h"
@@ -38,9 +37,10 @@ QImage BigPictureWindow::enlargedPicture(int k)
     return rendered[k];
 }
 
-BigPictureWindow::BigPictureWindow()
+BigPictureWindow::BigPictureWindow(PictureIndexSource pictureIndex)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_pictureIndex(pictureIndex ? std::move(pictureIndex) : PictureIndexSource([] { return 0; })),
       m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("big_pic"));
@@ -58,7 +58,7 @@ BigPictureWindow::BigPictureWindow()
 
     for (auto *picture : m_image100)
         picture->hide();
-    const int k = programState().pictureIndex;
+    const int k = m_pictureIndex();
     if (auto *picture = image100(k))
         picture->show();
     storeAppliedState(k);
@@ -71,10 +71,10 @@ BigPictureWindow::BigPictureWindow()
     m_timer1->start();
 }
 
-BigPictureWindow *BigPictureWindow::open()
+BigPictureWindow *BigPictureWindow::open(PictureIndexSource pictureIndex)
 {
     delete loadedBigPicture.data();
-    loadedBigPicture = new BigPictureWindow;
+    loadedBigPicture = new BigPictureWindow(std::move(pictureIndex));
     loadedBigPicture->show();
     return loadedBigPicture;
 }
@@ -105,7 +105,7 @@ void BigPictureWindow::followSelection()
     // A resize can arrive while the window is still being built.
     if (!m_image100.back())
         return;
-    const int k = programState().pictureIndex;
+    const int k = m_pictureIndex();
     for (int i = 0; i < PictureCount; ++i) {
         if (i != k)
             m_image100[i]->hide();

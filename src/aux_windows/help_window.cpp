@@ -1,7 +1,6 @@
 #include "aux_windows/help_window.h"
 
 #include "aux_windows/help_text.h"
-#include "main_window/program_state.h"
 #include "resources/picture_names.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_box.h"
@@ -44,7 +43,7 @@ void centreOnScreen(QWidget *window)
 
 } // namespace
 
-HelpWindow::HelpWindow()
+HelpWindow::HelpWindow(int languageMode)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint),
@@ -72,12 +71,12 @@ HelpWindow::HelpWindow()
     m_label1->setWordWrap(true);
     m_label1->setText(QStringLiteral("..."));
 
-    const QString paragraph = helpParagraph(programState().languageMode);
+    const QString paragraph = helpParagraph(languageMode);
     if (!paragraph.isNull())
         m_label1->setText(paragraph);
 }
 
-HelpWindow *HelpWindow::showOrRaise()
+HelpWindow *HelpWindow::showOrRaise(int languageMode)
 {
     // A closed window waits for its deletion hidden; it counts as unloaded.
     if (loadedHelp && loadedHelp->isVisible()) {
@@ -87,7 +86,7 @@ HelpWindow *HelpWindow::showOrRaise()
         loadedHelp->activateWindow();
         return loadedHelp;
     }
-    loadedHelp = new HelpWindow;
+    loadedHelp = new HelpWindow(languageMode);
     centreOnScreen(loadedHelp);
     loadedHelp->show();
     return loadedHelp;

@@ -1,15 +1,11 @@
 #include "main_window/main_window.h"
 
-#include "aux_windows/big_picture_window.h"
-#include "aux_windows/help_window.h"
-#include "capture/parameter_sheet.h"
 #include "main_window/bearing_pictures.h"
 #include "main_window/caption_table.h"
 #include "main_window/catalogue_warning.h"
 #include "main_window/cycles/calculations.h"
 #include "main_window/general_bearing_panel.h"
 #include "main_window/motor_panel.h"
-#include "main_window/program_state.h"
 #include "main_window/top_bar.h"
 #include "main_window/window_look.h"
 #include "main_window/working_conditions_panel.h"
@@ -128,22 +124,13 @@ void MainWindow::connectControls()
     toolkit::connectOptionArrayClick({c.Option7.begin(), c.Option7.end()},
                                      [this](int index) { SelectMotorOption(index); });
 
-    openSideWindows();
+    connect(c.Image4, &PictureBox::clicked, this, &MainWindow::helpRequested);
+    for (PictureBox *picture : c.Image50)
+        connect(picture, &PictureBox::clicked, this, &MainWindow::enlargedPictureRequested);
+    connect(c.print_form, &PictureBox::clicked, this, &MainWindow::parameterSheetRequested);
     // The cycles run from the first tick on, also when the start-up stops early.
     m_calculations = std::make_unique<Calculations>(
         this, m_data, [this] { return m_ductChoice; }, [this] { return m_lastMotorOptionIndex; });
-}
-
-// The help window, the enlarged bearing picture and the parameter sheet.
-void MainWindow::openSideWindows()
-{
-    const MainWindowControls &c = m_controls;
-    using toolkit::PictureBox;
-    connect(c.Image4, &PictureBox::clicked, this, [] { HelpWindow::showOrRaise(); });
-    for (PictureBox *picture : c.Image50)
-        connect(picture, &PictureBox::clicked, this, [] { BigPictureWindow::open(); });
-    connect(c.print_form, &PictureBox::clicked, this,
-            [this] { capture::printParameterSheet(this); });
 }
 
 // The start-up sequence, in its order. A missing catalogue ends it after its message; the
@@ -158,7 +145,7 @@ void MainWindow::runStartUp()
     toolkit::setTwipTop(c.Frame1[5], toolkit::twipTop(c.Frame1[1]));
     toolkit::setTwipTop(c.Frame1[10], toolkit::twipTop(c.Frame1[1]));
 
-    programState().languageMode = EnglishLanguage;
+    m_languageMode = EnglishLanguage;
     ApplyLanguage(c, EnglishLanguage);
 
     c.Text51->setText(QString::number(c.VScroll1->value()));
@@ -210,7 +197,7 @@ void MainWindow::buildCalculationTables()
 void MainWindow::switchLanguage(int language)
 {
     const MainWindowControls &c = m_controls;
-    programState().languageMode = language;
+    m_languageMode = language;
     ApplyLanguage(c, language);
     toolkit::repaintNow(this);
     const QString buttonCaption = workingConditionButtonCaption(language);

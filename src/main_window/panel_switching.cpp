@@ -4,7 +4,6 @@
 #include "main_window/main_window.h"
 
 #include "main_window/bearing_pictures.h"
-#include "main_window/program_state.h"
 #include "toolkit/check_boxes.h"
 #include "toolkit/drop_down_lists.h"
 #include "toolkit/event_pump.h"
@@ -159,7 +158,7 @@ void MainWindow::ShowBearingPicture()
     if (type < 0 || type >= 5)
         return;
     showOnlyBearingPicture(m_controls, type);
-    programState().pictureIndex = type;
+    m_pictureIndex = type;
     toolkit::repaintNow(this);
 }
 
@@ -173,7 +172,7 @@ void MainWindow::SelectMotorOption(int index)
         return;
     const int picture = index + 5;
     showOnlyBearingPicture(c, picture);
-    programState().pictureIndex = picture;
+    m_pictureIndex = picture;
     switch (index) {
     case 0:
     case 1:

@@ -5,7 +5,6 @@
 #include "window_fixture.h"
 
 #include "main_window/caption_table.h"
-#include "main_window/program_state.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
@@ -147,10 +146,10 @@ void LanguageSwitch::captionsOfBothPanels()
     QCOMPARE(captionOf(target), english);
     clickPicture(f, "lang2");
     QCOMPARE(captionOf(target), chinese);
-    QCOMPARE(programState().languageMode, 2);
+    QCOMPARE(f.window->languageMode(), 2);
     clickPicture(f, "lang1");
     QCOMPARE(captionOf(target), english);
-    QCOMPARE(programState().languageMode, 1);
+    QCOMPARE(f.window->languageMode(), 1);
 }
 
 void LanguageSwitch::firstLanguageClickSetsButtonCaption()
@@ -177,7 +176,7 @@ void LanguageSwitch::bearingTypeReturnsToFirstEntry()
     WindowFixture f;
     auto *types = f.control<QComboBox>("Combo1");
     types->setCurrentIndex(3);
-    QCOMPARE(programState().pictureIndex, 3);
+    QCOMPARE(f.window->pictureIndex(), 3);
 
     clickPicture(f, "lang2");
     QCOMPARE(types->currentIndex(), 0);
@@ -186,7 +185,7 @@ void LanguageSwitch::bearingTypeReturnsToFirstEntry()
     QCOMPARE(types->count(), 5);
     QVERIFY(!f.control("Image50", 0)->isHidden());
     QVERIFY(f.control("Image50", 3)->isHidden());
-    QCOMPARE(programState().pictureIndex, 0);
+    QCOMPARE(f.window->pictureIndex(), 0);
 }
 
 void LanguageSwitch::motorSeriesSurvivesSwitch()
@@ -201,7 +200,7 @@ void LanguageSwitch::motorSeriesSurvivesSwitch()
     for (int i = 0; i < 13; ++i)
         QCOMPARE(f.control("Image50", i)->isHidden(), i != 7);
     QCOMPARE(toolkit::twipLeft(f.control("Image50", 7)), 720);
-    QCOMPARE(programState().pictureIndex, 7);
+    QCOMPARE(f.window->pictureIndex(), 7);
     for (int size = 8; size <= 22; ++size)
         QVERIFY(f.control("Option7", size)->isEnabled());
     QCOMPARE(f.window->lastMotorOptionIndex(), std::optional<int>(2));
@@ -210,7 +209,7 @@ void LanguageSwitch::motorSeriesSurvivesSwitch()
     QTest::mouseClick(f.control("Option7", 0), Qt::LeftButton);
     clickPicture(f, "lang1");
     QVERIFY(!f.control("Option7", 22)->isEnabled());
-    QCOMPARE(programState().pictureIndex, 5);
+    QCOMPARE(f.window->pictureIndex(), 5);
 }
 
 void LanguageSwitch::selectionsAndTextsSurviveSwitch()

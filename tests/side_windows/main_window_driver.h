@@ -6,6 +6,7 @@
 
 #include "../main_window/window_fixture.h"
 
+#include "app/side_windows.h"
 #include "aux_windows/big_picture_window.h"
 #include "toolkit/check_boxes.h"
 #include "toolkit/control_array.h"
@@ -25,6 +26,13 @@
 namespace quenra::test {
 
 namespace tk = quenra::toolkit;
+
+// The main window wired to the windows beside it, as the program's start wires it.
+class ProgramWindowFixture : public WindowFixture
+{
+public:
+    ProgramWindowFixture() { app::connectSideWindows(*window); }
+};
 
 // Results appear within a few 300 ms ticks of the calculation cycles.
 inline constexpr int ResultTimeoutMs = 3000;
