@@ -9,6 +9,7 @@
 #include "main_window/top_bar.h"
 #include "main_window/window_look.h"
 #include "main_window/working_conditions_panel.h"
+#include "quenra/version.h"
 #include "resources/picture_names.h"
 #include "toolkit/appearance.h"
 #include "toolkit/caption_label.h"
@@ -75,7 +76,7 @@ MainWindow::~MainWindow() = default; // Calculations is complete here
 void MainWindow::buildControls()
 {
     setObjectName("main");
-    setWindowTitle("quenra Calculation 1.5");
+    setWindowTitle(QStringLiteral("quenra Calculation ") + QLatin1String(Version));
     setWindowIcon(
         QIcon(QPixmap::fromImage(toolkit::renderSvgPicture(pictures::WindowIcon, IconPixels))));
     setFont(toolkit::windowFont());
