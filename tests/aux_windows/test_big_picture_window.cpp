@@ -2,7 +2,7 @@
 // area, following the choice and the window's size within one tick of 400 ms.
 
 #include "aux_windows/big_picture_window.h"
-#include "screenshot.h"
+#include "support/screenshot.h"
 #include "toolkit/control_array.h"
 #include "toolkit/picture_box.h"
 

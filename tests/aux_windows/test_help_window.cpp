@@ -1,8 +1,8 @@
 // The help window: its paragraph in the language of its load, one window at a time.
 
 #include "aux_windows/help_window.h"
-#include "expected_help_text.h"
-#include "screenshot.h"
+#include "support/expected_help_text.h"
+#include "support/screenshot.h"
 #include "toolkit/picture_box.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The splash: one tick, then two changes of the clock's seconds, then it closes and hands over.
 
 #include "aux_windows/splash_window.h"
-#include "screenshot.h"
+#include "support/screenshot.h"
 #include "toolkit/picture_box.h"
 
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "capture/sheet_preview.h"
 #include "capture/window_capture.h"
 #include "capture/window_frame.h"
-#include "fake_main_window.h"
+#include "support/fake_main_window.h"
 #include "toolkit/stop_message.h"
 #include "toolkit/twips.h"
 

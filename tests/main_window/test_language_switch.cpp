@@ -2,7 +2,7 @@
 // and to its Electric Motor twin, the units stay, and only captions change (but the bearing
 // type, which goes back to the first entry).
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "main_window/caption_table.h"
 #include "toolkit/caption_label.h"

@@ -1,7 +1,7 @@
 // The main window after its start-up: size, panels, pictures, initial captions and states,
 // the catalogue lists, and what a missing or oversized catalogue leaves behind.
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "toolkit/caption_label.h"
 #include "toolkit/picture_box.h"

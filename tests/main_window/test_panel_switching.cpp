@@ -2,7 +2,7 @@
 // slide (also when a click arrives in its middle), the bearing picture, the motor options and
 // the duct choice, through the real window and its controls.
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"

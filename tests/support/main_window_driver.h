@@ -4,7 +4,7 @@
 // user makes them, what the window and the enlarged picture show, a snapshot of everything the
 // print button may touch, and the program's event loop run until something quits it.
 
-#include "../main_window/window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "app/side_windows.h"
 #include "aux_windows/big_picture_window.h"

@@ -1,4 +1,4 @@
-#include "fake_main_window.h"
+#include "support/fake_main_window.h"
 
 #include "toolkit/check_boxes.h"
 #include "toolkit/control_array.h"
