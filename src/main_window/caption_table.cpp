@@ -23,7 +23,7 @@ QStringList CaptionTable()
         "Self-aligning ball bearings@雙排滾珠軸承", // 4
         "Cylindrical roller bearings@滾柱軸承", // 5
         "Taper roller bearings@錐型滾子軸承", // 6
-        "Spherical roller bearings@雙排滾子軸", // 7
+        "Spherical roller bearings@雙排滾子軸承", // 7
         "Outside diameter (D):@軸承外徑(D):", // 8
         "mm@mm", // 9
         "Inner diameter (d):@軸承內徑(d):", // 10

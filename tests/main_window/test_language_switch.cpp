@@ -182,7 +182,7 @@ void LanguageSwitch::bearingTypeReturnsToFirstEntry()
     clickPicture(f, "lang2");
     QCOMPARE(types->currentIndex(), 0);
     QCOMPARE(types->currentText(), QString::fromUtf8("深溝滾珠軸承"));
-    QCOMPARE(types->itemText(4), QString::fromUtf8("雙排滾子軸"));
+    QCOMPARE(types->itemText(4), QString::fromUtf8("雙排滾子軸承"));
     QCOMPARE(types->count(), 5);
     QVERIFY(!f.control("Image50", 0)->isHidden());
     QVERIFY(f.control("Image50", 3)->isHidden());
