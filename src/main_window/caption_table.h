@@ -26,8 +26,9 @@ QStringList CaptionTable();
 QString captionOf(const QString &entry, int language);
 
 // Sets the captions of the table's controls in `language` and refills Combo1 with the five
-// bearing types, selecting the first (which shows its picture at once). Changes nothing but
-// captions and that selection; does not repaint and does not change LanguageMode.
+// bearing types, keeping the entry that was selected (the first fill selects the first); the
+// selection shows its picture at once. Changes nothing but captions; does not repaint and does
+// not change LanguageMode.
 void ApplyLanguage(const MainWindowControls &controls, int language);
 
 // The caption the language buttons give the working-conditions push button and Check3.
