@@ -246,4 +246,13 @@ QString workingConditionButtonCaption(int language)
                                        : QStringLiteral("Modify working condition");
 }
 
+QString windowText(WindowText text, int language)
+{
+    static constexpr const char *Texts[] = {
+        "Read as %1@讀作 %1", // ReadAs
+        "Not a number@不是數字", // NotANumber
+    };
+    return captionOf(QString::fromUtf8(Texts[static_cast<int>(text)]), language);
+}
+
 } // namespace quenra

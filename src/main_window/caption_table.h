@@ -34,4 +34,11 @@ void ApplyLanguage(const MainWindowControls &controls, int language);
 // The caption the language buttons give the working-conditions push button and Check3.
 QString workingConditionButtonCaption(int language);
 
+// Texts the window writes besides its captions, kept in the same "English@Chinese" form.
+enum class WindowText {
+    ReadAs, // tooltip of a number box read only in part; %1 is the number read
+    NotANumber, // tooltip of a number box read as no number
+};
+QString windowText(WindowText text, int language);
+
 } // namespace quenra
