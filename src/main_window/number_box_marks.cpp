@@ -4,7 +4,6 @@
 #include "main_window/caption_table.h"
 #include "main_window/main_window_controls.h"
 #include "main_window/program_state.h"
-#include "main_window/toolkit/appearance.h"
 #include "main_window/window_look.h"
 
 #include <QLineEdit>
