@@ -6,6 +6,7 @@
 #include "main_window/cycles/calculations.h"
 #include "main_window/general_bearing_panel.h"
 #include "main_window/motor_panel.h"
+#include "main_window/number_box_marks.h"
 #include "main_window/top_bar.h"
 #include "main_window/window_look.h"
 #include "main_window/working_conditions_panel.h"
@@ -125,6 +126,10 @@ void MainWindow::connectControls()
     toolkit::connectOptionArrayClick({c.Option7.begin(), c.Option7.end()},
                                      [this](int index) { SelectMotorOption(index); });
 
+    // Watching before the start-up, so that every text from now on is judged.
+    m_numberMarks = new NumberBoxMarks(
+        c, [this] { return m_languageMode; }, this);
+
     connect(c.Image4, &PictureBox::clicked, this, &MainWindow::helpRequested);
     for (PictureBox *picture : c.Image50)
         connect(picture, &PictureBox::clicked, this, &MainWindow::enlargedPictureRequested);
@@ -200,6 +205,7 @@ void MainWindow::switchLanguage(int language)
     const MainWindowControls &c = m_controls;
     m_languageMode = language;
     ApplyLanguage(c, language);
+    m_numberMarks->applyLanguage();
     toolkit::repaintNow(this);
     const QString buttonCaption = workingConditionButtonCaption(language);
     c.Check3->setText(buttonCaption);
