@@ -1,7 +1,8 @@
 #pragma once
 
-// The warning the start-up shows when a catalogue file holds more lines than the program keeps:
-// a modal box with the warning icon and one OK button; the start-up then goes on.
+// The warning shown when the catalogue is read with a problem the program gets over: a file
+// holding more lines than the program keeps, or a user's catalogue folder that could not be
+// filled. A modal box with the warning icon and one OK button; the start then goes on.
 //
 // Tests divert it with a hook, as they do the stop message.
 

@@ -1,0 +1,117 @@
+#include "app/command_line.h"
+
+#include "quenra/version.h"
+
+namespace quenra::app {
+
+namespace {
+
+const QString CatalogueOption = QStringLiteral("--catalogue");
+const QString UserCatalogueOption = QStringLiteral("--user-catalogue");
+
+CommandLine failure(const QString &error)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.error = error;
+    return line;
+}
+
+CommandLine ending(CommandLine::Action action)
+{
+    CommandLine line;
+    line.action = action;
+    return line;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    CommandLine line;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-'))
+            || argument == QLatin1String("-"))
+            return failure(QStringLiteral("unexpected argument '%1'").arg(argument));
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return ending(CommandLine::Action::Help);
+        if (argument == QLatin1String("--version"))
+            return ending(CommandLine::Action::Version);
+
+        // The option's name, and its value when written in one argument with "=".
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        if (name == CatalogueOption) {
+            QString folder;
+            if (equals >= 0)
+                folder = argument.mid(equals + 1);
+            else if (i + 1 < arguments.size())
+                folder = arguments.at(++i);
+            else
+                return failure(QStringLiteral("option '--catalogue' requires a folder"));
+            if (folder.isEmpty())
+                return failure(QStringLiteral("option '--catalogue' requires a folder"));
+            if (line.folder == CommandLine::Folder::User)
+                return failure(QStringLiteral(
+                    "options '--catalogue' and '--user-catalogue' exclude each other"));
+            line.folder = CommandLine::Folder::Named;
+            line.catalogueFolder = folder;
+        } else if (name == UserCatalogueOption) {
+            if (equals >= 0)
+                return failure(
+                    QStringLiteral("option '--user-catalogue' doesn't allow an argument"));
+            if (line.folder == CommandLine::Folder::Named)
+                return failure(QStringLiteral(
+                    "options '--catalogue' and '--user-catalogue' exclude each other"));
+            line.folder = CommandLine::Folder::User;
+        } else {
+            return failure(QStringLiteral("unrecognized option '%1'").arg(argument));
+        }
+    }
+    return line;
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Usage: quenra [OPTION]...\n"
+        "Work out the grease volume, the relubrication interval and the setting of an\n"
+        "automatic single-point lubricator for a rolling bearing, in a window in English\n"
+        "and Traditional Chinese.\n"
+        "\n"
+        "The catalogue is the lubricator list Lubricator.db, the bearing list\n"
+        "Bearingspec.db and the picture folder device/. Without options they are read\n"
+        "from the current folder.\n"
+        "\n"
+        "      --catalogue=DIR    read the catalogue from DIR instead\n"
+        "      --user-catalogue   read the catalogue from the user's own folder,\n"
+        "                           $XDG_DATA_HOME/quenra (~/.local/share/quenra when\n"
+        "                           XDG_DATA_HOME is not set); files missing there are\n"
+        "                           copied from the installed sample catalogue, files\n"
+        "                           already there are never replaced\n"
+        "  -h, --help             display this help and exit\n"
+        "      --version          output version information and exit\n"
+        "\n"
+        "The parameter sheet is saved as form_capture.bmp in the folder named by $temp,\n"
+        "else $TMPDIR, else /tmp.\n"
+        "\n"
+        "Exit status:\n"
+        " 0  the window was closed, or help or version was shown\n"
+        " 1  the catalogue folder cannot be used\n"
+        " 2  wrong options\n"
+        "\n"
+        "See the manual page quenra(1) for the catalogue files' line formats.\n");
+}
+
+QString versionText()
+{
+    return QStringLiteral("quenra (quenra Calculation) %1\n").arg(QLatin1String(Version));
+}
+
+} // namespace quenra::app

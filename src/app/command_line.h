@@ -1,0 +1,40 @@
+#pragma once
+
+// The program's command line, read before any window opens (a wrong option must not need a
+// display). Options in the GNU style:
+//
+//   --catalogue DIR, --catalogue=DIR   read the catalogue files and device/ from DIR
+//   --user-catalogue                   read them from the user's own catalogue folder
+//   -h, --help                         print the usage and exit
+//   --version                          print the version and exit
+//
+// Without options the program reads its catalogue from the current folder, as it always did.
+
+#include <QString>
+#include <QStringList>
+
+namespace quenra::app {
+
+struct CommandLine
+{
+    enum class Action { Run, Help, Version, Error };
+    enum class Folder { Current, Named, User };
+
+    Action action = Action::Run;
+    Folder folder = Folder::Current;
+    QString catalogueFolder; // the DIR of --catalogue, as given
+    QString error; // for Action::Error: what was wrong, one line, without the program name
+};
+
+// Reads the arguments after the program name. --help and --version end the reading where they
+// stand, as in the GNU tools; the first wrong argument gives Action::Error.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// The texts printed for --help and --version, each ending with a line end.
+QString helpText();
+QString versionText();
+
+// The program's name on the command line and in its messages.
+inline constexpr char ProgramName[] = "quenra";
+
+} // namespace quenra::app

@@ -1,0 +1,182 @@
+// The program's start after its options were read: the folder it reads the catalogue from,
+// and the main window the splash hands over to, showing that catalogue.
+
+#include "app/command_line.h"
+#include "app/program.h"
+
+#include "support/main_window_driver.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quenra;
+using namespace quenra::app;
+using quenra::test::EnvironmentOverride;
+
+namespace {
+
+// The splash waits for two changes of the clock's seconds before it hands over.
+constexpr int HandOverTimeoutMs = 6000;
+
+const QString PlantCatalogue = QStringLiteral(QUENRA_TEST_FIXTURES_DIR "/plant_catalogue");
+
+void write(const QString &path, const QByteArray &content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QStringList listEntries(QComboBox *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries.append(list->itemText(i));
+    return entries;
+}
+
+// Starts the windows as the program does, and returns the entries of both lubricator lists of
+// the main window once it shows (the same for both); closes it again.
+QStringList lubricatorsShown()
+{
+    int shownCalls = 0;
+    ProgramWindows windows([&shownCalls](MainWindow &) { ++shownCalls; });
+    if (!QTest::qWaitFor([&windows] { return windows.mainWindow() != nullptr; }, HandOverTimeoutMs))
+        return {QStringLiteral("<no main window>")};
+    MainWindow *window = windows.mainWindow();
+    const QStringList general = listEntries(window->findChild<QComboBox *>("Combo2"));
+    const QStringList motor = listEntries(window->findChild<QComboBox *>("Combo3"));
+    const bool shown = window->isVisible() && shownCalls == 1;
+    window->close();
+    if (!shown || general != motor)
+        return {QStringLiteral("<not shown once, or the lists differ>")};
+    return general;
+}
+
+CommandLine options(const QStringList &arguments)
+{
+    return parseCommandLine(arguments);
+}
+
+} // namespace
+
+class ProgramStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void currentFolderWithoutOptions();
+    void namedFolder();
+    void userFolderFirstAndSecondStart();
+    void userFolderCannotBeMade();
+    void noFolderToReadFrom();
+
+private:
+    QString m_startFolder;
+    std::unique_ptr<toolkit::StopMessageCapture> m_stopMessages;
+    QStringList m_warnings;
+    CatalogueWarningHook m_previousWarningHook;
+};
+
+void ProgramStart::init()
+{
+    m_startFolder = QDir::currentPath();
+    m_stopMessages = std::make_unique<toolkit::StopMessageCapture>();
+    m_warnings.clear();
+    m_previousWarningHook =
+        setCatalogueWarningHook([this](const QString &text) { m_warnings.append(text); });
+}
+
+void ProgramStart::cleanup()
+{
+    QCOMPARE(m_stopMessages->texts(), QStringList {});
+    m_stopMessages.reset();
+    setCatalogueWarningHook(std::move(m_previousWarningHook));
+    QDir::setCurrent(m_startFolder);
+}
+
+void ProgramStart::currentFolderWithoutOptions()
+{
+    QVERIFY(QDir::setCurrent(PlantCatalogue));
+    QVERIFY(enterCatalogueFolder(options({}), QStringLiteral("/no/sample")));
+    QCOMPARE(QDir::currentPath(), PlantCatalogue);
+    QCOMPARE(lubricatorsShown(), (QStringList {"PLANT-60", "PLANT-250", "Other"}));
+}
+
+void ProgramStart::namedFolder()
+{
+    // Named relative to where the program was started.
+    QVERIFY(QDir::setCurrent(QStringLiteral(QUENRA_TEST_FIXTURES_DIR)));
+    QVERIFY(enterCatalogueFolder(options({"--catalogue", "plant_catalogue"}), QString()));
+    QCOMPARE(QDir::currentPath(), PlantCatalogue);
+    QCOMPARE(lubricatorsShown(), (QStringList {"PLANT-60", "PLANT-250", "Other"}));
+    QCOMPARE(m_warnings, QStringList {});
+
+    QVERIFY(!enterCatalogueFolder(options({"--catalogue", "/no/such/folder"}), QString()));
+}
+
+void ProgramStart::userFolderFirstAndSecondStart()
+{
+    QTemporaryDir temp;
+    const QString sample = temp.filePath("prefix/share/quenra");
+    write(sample + "/Lubricator.db", "LUB-A,120\nLUB-B,250\n");
+    write(sample + "/Bearingspec.db", "6204,1,47,20,14,1\n");
+    write(sample + "/device/m1.jpg", "dial");
+    EnvironmentOverride dataHome("XDG_DATA_HOME", temp.filePath("data"));
+    const QString user = temp.filePath("data/quenra");
+
+    QVERIFY(enterCatalogueFolder(options({"--user-catalogue"}), sample));
+    QCOMPARE(QDir::currentPath(), user);
+    QCOMPARE(lubricatorsShown(), (QStringList {"LUB-A", "LUB-B", "Other"}));
+    QVERIFY(QFile::exists(user + "/device/m1.jpg"));
+
+    // The user edits the catalogue; the next start shows the edit, and the sample is unchanged.
+    QVERIFY(QDir::setCurrent(m_startFolder));
+    write(user + "/Lubricator.db", "PLANT-60,60\n");
+    QVERIFY(enterCatalogueFolder(options({"--user-catalogue"}), sample));
+    QCOMPARE(QDir::currentPath(), user);
+    QCOMPARE(lubricatorsShown(), (QStringList {"PLANT-60", "Other"}));
+    QFile installed(sample + "/Lubricator.db");
+    QVERIFY(installed.open(QIODevice::ReadOnly));
+    QCOMPARE(installed.readAll(), QByteArray("LUB-A,120\nLUB-B,250\n"));
+    QCOMPARE(m_warnings, QStringList {});
+}
+
+void ProgramStart::userFolderCannotBeMade()
+{
+    QTemporaryDir temp;
+    const QString sample = temp.filePath("share/quenra");
+    write(sample + "/Lubricator.db", "LUB-A,120\n");
+    write(sample + "/Bearingspec.db", "6204,1,47,20,14,1\n");
+    write(temp.filePath("data"), "a file where the data folder should be");
+    EnvironmentOverride dataHome("XDG_DATA_HOME", temp.filePath("data"));
+
+    // Told once, and the sample is read instead: the user can still look things up.
+    QVERIFY(enterCatalogueFolder(options({"--user-catalogue"}), sample));
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings.first().contains(temp.filePath("data/quenra")),
+             qPrintable(m_warnings.first()));
+    QVERIFY2(m_warnings.first().contains(sample), qPrintable(m_warnings.first()));
+    QCOMPARE(QDir::currentPath(), sample);
+    QCOMPARE(lubricatorsShown(), (QStringList {"LUB-A", "Other"}));
+}
+
+void ProgramStart::noFolderToReadFrom()
+{
+    QTemporaryDir temp;
+    write(temp.filePath("data"), "a file");
+    EnvironmentOverride dataHome("XDG_DATA_HOME", temp.filePath("data"));
+    QVERIFY(!enterCatalogueFolder(options({"--user-catalogue"}), temp.filePath("no-sample")));
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings.first().endsWith("the program stops."), qPrintable(m_warnings.first()));
+    QCOMPARE(QDir::currentPath(), m_startFolder);
+}
+
+QTEST_MAIN(ProgramStart)
+#include "test_program_start.moc"
