@@ -4,8 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The last line: what the install and package tests check with (validators of the desktop entry
+# and the AppStream data, the manual page formatter, dpkg-shlibdeps for the package's
+# dependencies, Lintian).
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-crosextra-carlito fonts-noto-cjk
-          xvfb xauth locales)
+          xvfb xauth locales
+          desktop-file-utils appstream groff-base file dpkg-dev lintian)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,7 @@
 #include "app/catalogue_folder.h"
 
+#include "quenra/version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +64,8 @@ QString userCatalogueFolder()
 
 QString installedSampleFolder(const QString &programFolder)
 {
-    return QDir::cleanPath(programFolder + QStringLiteral("/../share/quenra"));
+    return QDir::cleanPath(programFolder + QLatin1Char('/')
+                           + QLatin1String(SampleFolderFromProgram));
 }
 
 UserCatalogueReport fillUserCatalogue(const QString &sampleFolder, const QString &userFolder)

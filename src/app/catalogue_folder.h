@@ -14,8 +14,9 @@ namespace quenra::app {
 // absolute path (the XDG base directory rules ignore a relative one).
 QString userCatalogueFolder();
 
-// The sample catalogue of an installation: <prefix>/share/quenra for a program in <prefix>/bin,
-// so it is found under any prefix the program was installed to.
+// The sample catalogue of an installation: <prefix>/share/quenra for a program in <prefix>/bin
+// (as the build's install layout says), so it is found under any prefix the program was
+// installed to.
 QString installedSampleFolder(const QString &programFolder);
 
 struct UserCatalogueReport
