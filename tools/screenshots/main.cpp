@@ -1,0 +1,162 @@
+// Takes the screenshots of the README and the AppStream data through the program's own start:
+//   quenra_screenshots <output folder> [program options...]
+// runs the program as `quenra [program options...]` and, once the main window shows, fills in
+// a bearing as a user would and saves main-en.png, main-zh.png and motor-en.png. The exit
+// code is 0 when all three were saved.
+
+#include "app/program.h"
+#include "main_window/main_window.h"
+#include "toolkit/control_array.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using quenra::MainWindow;
+
+// Results appear within a few ticks of the calculation cycles; pictures load at the tick after.
+constexpr int ResultTimeoutMs = 5000;
+constexpr int SettleMs = 900;
+
+// Steps run one after the other from the event loop; a step that waits polls its condition.
+class Script
+{
+public:
+    Script(MainWindow &window, QString folder) : m_window(&window), m_folder(std::move(folder)) { }
+
+    void run()
+    {
+        const QString bearing = QStringLiteral("6204");
+        then([this, bearing] {
+            text("Text1")->setText(bearing);
+            text("Text5")->setText(QStringLiteral("3000"));
+        });
+        waitForResults({"p1_oil", "p1_time", "p1m", "p1dv", "p1mv"});
+        save(QStringLiteral("main-en.png"));
+        then([this] { click("lang2"); });
+        save(QStringLiteral("main-zh.png"));
+        then([this] {
+            click("lang1");
+            click("Image2");
+            click(quenra::toolkit::controlArrayName(QStringLiteral("Option7"), 10));
+            text("Text21")->setText(QStringLiteral("1500"));
+        });
+        waitForResults({"p2_oil", "p2_time", "p2m", "p2dv", "p2mv"});
+        save(QStringLiteral("motor-en.png"));
+        then([this] { m_window->close(); });
+        next();
+    }
+
+private:
+    void then(std::function<void()> step)
+    {
+        m_steps.push_back([this, step = std::move(step)] {
+            step();
+            QTimer::singleShot(SettleMs, [this] { next(); });
+        });
+    }
+
+    void waitForResults(QStringList names)
+    {
+        m_steps.push_back([this, names] { poll(names, ResultTimeoutMs); });
+    }
+
+    void poll(const QStringList &names, int msLeft)
+    {
+        if (!m_window)
+            return;
+        bool ready = true;
+        for (const QString &name : names) {
+            const auto *label = m_window->findChild<QLabel *>(name);
+            ready = ready && label && label->text() != QLatin1String("-");
+        }
+        if (ready) {
+            QTimer::singleShot(SettleMs, [this] { next(); });
+        } else if (msLeft <= 0) {
+            fail(QStringLiteral("no results in %1").arg(names.join(QLatin1String(", "))));
+        } else {
+            QTimer::singleShot(100, [this, names, msLeft] { poll(names, msLeft - 100); });
+        }
+    }
+
+    void save(const QString &name)
+    {
+        m_steps.push_back([this, name] {
+            const QString path = QDir(m_folder).filePath(name);
+            if (!m_window->grab().save(path, "PNG")) {
+                fail(QStringLiteral("cannot write ") + path);
+                return;
+            }
+            std::printf("screenshots: %s\n", qPrintable(path));
+            next();
+        });
+    }
+
+    void next()
+    {
+        if (!m_window || m_next >= m_steps.size())
+            return;
+        m_steps[m_next++]();
+    }
+
+    void fail(const QString &why)
+    {
+        std::fprintf(stderr, "screenshots: %s\n", qPrintable(why));
+        QCoreApplication::exit(1);
+    }
+
+    QLineEdit *text(const char *name) const
+    {
+        return m_window->findChild<QLineEdit *>(QLatin1String(name));
+    }
+
+    void click(const QString &name) const
+    {
+        if (auto *control = m_window->findChild<QWidget *>(name))
+            QTest::mouseClick(control, Qt::LeftButton);
+    }
+
+    QPointer<MainWindow> m_window;
+    QString m_folder;
+    std::vector<std::function<void()>> m_steps;
+    std::size_t m_next = 0;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output folder> [program options...]\n", argv[0]);
+        return 2;
+    }
+    // Absolute: the program's start may change the current folder.
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "screenshots: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    // The program sees its own name and the options after the folder.
+    std::vector<char *> programArguments {const_cast<char *>("quenra")};
+    programArguments.insert(programArguments.end(), argv + 2, argv + argc);
+    programArguments.push_back(nullptr);
+    int programArgc = argc - 1;
+
+    std::unique_ptr<Script> script;
+    return quenra::app::runProgram(programArgc, programArguments.data(),
+                                   [&script, folder](MainWindow &window) {
+                                       script = std::make_unique<Script>(window, folder);
+                                       script->run();
+                                   });
+}
