@@ -1,5 +1,6 @@
 #include "aux_windows/big_picture_window.h"
 
+#include "aux_windows/close_on_escape.h"
 #include "aux_windows/rendered_picture.h"
 #include "main_window/program_state.h"
 #include "main_window/toolkit/control_array.h"
@@ -43,6 +44,8 @@ BigPictureWindow::BigPictureWindow()
 {
     setObjectName(QStringLiteral("big_pic"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Esc closes it, as it closes the parameter sheet.
+    closeOnEscape(this);
     toolkit::setTwipGeometry(this, ClientLeftTwips, ClientTopTwips, ClientWidthTwips,
                              ClientHeightTwips);
 

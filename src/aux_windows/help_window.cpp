@@ -1,5 +1,6 @@
 #include "aux_windows/help_window.h"
 
+#include "aux_windows/close_on_escape.h"
 #include "aux_windows/help_text.h"
 #include "aux_windows/rendered_picture.h"
 #include "main_window/program_state.h"
@@ -54,6 +55,8 @@ HelpWindow::HelpWindow()
     setObjectName(QStringLiteral("help"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Information"));
+    // Esc closes it, as it closes the parameter sheet.
+    closeOnEscape(this);
     setWindowIcon(QIcon(QString::fromLatin1(pictures::WindowIcon)));
     toolkit::setTwipSize(this, 7296, 2652);
 
