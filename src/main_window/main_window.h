@@ -74,6 +74,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Tab and Shift+Tab pass over the controls a shown working-conditions panel lies over.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();
