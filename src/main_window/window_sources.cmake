@@ -6,6 +6,8 @@ target_sources(quenra_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/panel_switching.cpp
   ${CMAKE_CURRENT_LIST_DIR}/caption_table.h
   ${CMAKE_CURRENT_LIST_DIR}/caption_table.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_names.h
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyboard_access.h
   ${CMAKE_CURRENT_LIST_DIR}/keyboard_access.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogue_warning.h
