@@ -2,8 +2,8 @@
 
 #include "main_window/caption_table.h"
 #include "main_window/main_window_controls.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/picture_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "main_window/accessible_names.h"
 #include "main_window/main_window_controls.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/drop_down_lists.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/drop_down_lists.h"
 
 #include <QCheckBox>
 #include <QComboBox>

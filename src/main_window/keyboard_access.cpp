@@ -1,7 +1,7 @@
 #include "main_window/keyboard_access.h"
 
 #include "main_window/main_window_controls.h"
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/picture_box.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -2,10 +2,9 @@
 // working-conditions panel covers; the picture buttons pressed with Space and Enter; the
 // shortcut keys in both languages; and that a mouse user sees none of it.
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
-#include "main_window/program_state.h"
-#include "main_window/toolkit/check_boxes.h"
+#include "toolkit/check_boxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,8 +82,6 @@ class KeyboardAccess : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
-
     void tabWalkFollowsReadingOrder_data();
     void tabWalkFollowsReadingOrder();
     void focusLeavesControlsThePanelCovers();
@@ -98,11 +95,6 @@ private slots:
     void shortcutKeys();
     void ctrlQClosesTheWindow();
 };
-
-void KeyboardAccess::cleanup()
-{
-    programState() = ProgramState {};
-}
 
 void KeyboardAccess::tabWalkFollowsReadingOrder_data()
 {
@@ -233,10 +225,10 @@ void KeyboardAccess::pictureButtonsPressedWithKeys()
 
     const auto *frame0 = f.control<QGroupBox>("Frame1", 0);
     if (button == QLatin1String("lang2")) {
-        QCOMPARE(programState().languageMode, 2);
+        QCOMPARE(f.window->languageMode(), 2);
         QCOMPARE(frame0->title(), QStringLiteral("軸承規格"));
     } else if (button == QLatin1String("lang1")) {
-        QCOMPARE(programState().languageMode, 1);
+        QCOMPARE(f.window->languageMode(), 1);
         QCOMPARE(frame0->title(), QStringLiteral("Bearing specification"));
         QCOMPARE(f.control<QPushButton>("modify_work_condition")->text(),
                  QStringLiteral("Modify working condition"));
@@ -305,7 +297,7 @@ void KeyboardAccess::shortcutKeys()
     QVERIFY(showActive(f));
     if (chinese)
         press(f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(programState().languageMode, chinese ? 2 : 1);
+    QCOMPARE(f.window->languageMode(), chinese ? 2 : 1);
     if (!focus.isEmpty())
         QVERIFY(tabTo(f, focus));
     auto *number = f.control<QLineEdit>("Text1");
@@ -314,19 +306,19 @@ void KeyboardAccess::shortcutKeys()
     QVERIFY(f.control("Frame1", 9)->isVisible());
     QVERIFY(!f.control("Frame1", 0)->isVisible());
     QVERIFY(f.window->timer2()->isActive());
-    QCOMPARE(programState().pictureIndex, 5);
+    QCOMPARE(f.window->pictureIndex(), 5);
 
     press(f, Qt::Key_1, Qt::ControlModifier);
     QVERIFY(f.control("Frame1", 0)->isVisible());
     QVERIFY(!f.control("Frame1", 9)->isVisible());
     QVERIFY(f.window->timer1()->isActive());
-    QCOMPARE(programState().pictureIndex, 0);
+    QCOMPARE(f.window->pictureIndex(), 0);
 
     press(f, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(programState().languageMode, 1);
+    QCOMPARE(f.window->languageMode(), 1);
     QCOMPARE(f.control<QGroupBox>("Frame1", 2)->title(), QStringLiteral("Working term"));
     press(f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(programState().languageMode, 2);
+    QCOMPARE(f.window->languageMode(), 2);
     QCOMPARE(f.control<QGroupBox>("Frame1", 2)->title(), QStringLiteral("運轉參數"));
     QCOMPARE(f.control<QPushButton>("modify_work_condition")->text(),
              QStringLiteral("調整操作條件"));

@@ -3,9 +3,7 @@
 // language on screen, a result described by its unit and valued by its caption, the picture
 // buttons named by their tooltips and pressed as buttons.
 
-#include "window_fixture.h"
-
-#include "main_window/program_state.h"
+#include "support/window_fixture.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -33,19 +31,12 @@ class ScreenReaderNames : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
-
     void namesFollowTheLanguage_data();
     void namesFollowTheLanguage();
     void resultsSayTheirValue();
     void pictureButtonsAreButtons_data();
     void pictureButtonsAreButtons();
 };
-
-void ScreenReaderNames::cleanup()
-{
-    programState() = ProgramState {};
-}
 
 void ScreenReaderNames::namesFollowTheLanguage_data()
 {

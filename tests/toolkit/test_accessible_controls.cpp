@@ -1,8 +1,8 @@
 // What screen readers learn of the picture buttons and the caption labels: role, name, value,
 // description, the press action and the shortcut key.
 
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/picture_box.h"
 
 #include <QAccessible>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The picture control: JPEG files and built-in pictures, no picture, stretching, border, click;
 // as a button for the keyboard: Tab, the focus ring, Space and Enter, a shortcut key.
 
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/picture_box.h"
 
 #include <QFile>
 #include <QImage>

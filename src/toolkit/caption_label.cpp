@@ -1,6 +1,6 @@
-#include "main_window/toolkit/caption_label.h"
+#include "toolkit/caption_label.h"
 
-#include "main_window/toolkit/accessible_controls.h"
+#include "toolkit/accessible_controls.h"
 
 #include <QAccessible>
 

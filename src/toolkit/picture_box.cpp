@@ -1,6 +1,6 @@
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/picture_box.h"
 
-#include "main_window/toolkit/accessible_controls.h"
+#include "toolkit/accessible_controls.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "main_window/toolkit/accessible_controls.h"
+#include "toolkit/accessible_controls.h"
 
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/picture_box.h"
 
 #include <QAccessibleWidget>
 
