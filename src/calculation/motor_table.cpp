@@ -208,6 +208,19 @@ std::optional<std::string_view> MotorDialTable::findRow(std::string_view key) co
     return std::nullopt;
 }
 
+std::optional<std::size_t> motorSizeOption(int boreCode)
+{
+    for (std::size_t i = 0; i < kMotorSizeCaptions.size(); ++i) {
+        // The caption "first ~ last" is the range itself.
+        const std::string_view caption = kMotorSizeCaptions[i];
+        const double first = leadingNumber(caption.substr(0, caption.find('~')));
+        const double last = leadingNumber(caption.substr(caption.find('~') + 1));
+        if (boreCode >= first && boreCode <= last)
+            return i;
+    }
+    return std::nullopt;
+}
+
 std::string motorBearingKey(std::string_view seriesCaption, std::string_view sizeCaption)
 {
     return std::string(seriesCaption) + std::string(leadingCharacters(sizeCaption, 2));
