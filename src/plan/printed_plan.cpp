@@ -3,11 +3,13 @@
 #include "plan/csv_writer.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -72,6 +74,11 @@ QFont planFont(double points, bool bold = false)
     return font;
 }
 
+bool hasChinese(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+}
+
 double mm(double millimetres)
 {
     return millimetres * kResolution / 25.4;
@@ -93,7 +100,15 @@ public:
         m_painter.setFont(planFont(15, true));
         m_titleHeight = m_painter.fontMetrics().height();
         m_painter.setFont(planFont(9));
-        m_lineHeight = m_painter.fontMetrics().height();
+        // A line holding Chinese is taller than one in Latin letters only; every row gets the
+        // taller height, so that rows of one line all look alike.
+        m_lineHeight =
+            m_painter.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, QStringLiteral("Ag測")).height();
+        QFont chinese = planFont(9);
+        chinese.setFamilies({QStringLiteral("Noto Sans CJK TC")});
+        m_ascentGap = std::max(0,
+                               QFontMetrics(chinese, m_painter.device()).ascent()
+                                   - m_painter.fontMetrics().ascent());
         m_headerTop = area.top() + m_titleHeight + m_lineHeight * 2 + mm(3);
         std::array<QString, kColumns> captionCells;
         for (int c = 0; c < kColumns; ++c)
@@ -112,7 +127,7 @@ public:
         double height = m_lineHeight;
         for (int c = 0; c < kColumns; ++c) {
             const QRectF box = m_painter.boundingRect(textBox(c, 0, 1e6), flags(c), cells[c]);
-            height = std::max(height, box.height());
+            height = std::max(height, box.height() + (hasChinese(cells[c]) ? 0 : m_ascentGap));
         }
         return height + 2 * kPadY;
     }
@@ -159,12 +174,19 @@ public:
 
     void drawRow(const PrintedRow &row, double top, double height) const
     {
+        // The fill leaves the rule above it, which the row before drew, in sight.
         if (row.problem)
-            m_painter.fillRect(QRectF(m_area.left(), top, m_area.width(), height), kProblemFill);
+            m_painter.fillRect(
+                QRectF(m_area.left(), top + mm(0.1), m_area.width(), height - mm(0.1)),
+                kProblemFill);
         for (int c = 0; c < kColumns; ++c) {
             const bool reason = row.problem && c == kColumns - 1;
             m_painter.setPen(reason ? kProblemText : QColor(Qt::black));
-            const QRectF box = textBox(c, top, height);
+            QRectF box = textBox(c, top, height);
+            // Lines with Chinese sit lower (the CJK font's ascent is larger); a cell in Latin
+            // letters alone is moved down to the same baseline.
+            if (!hasChinese(row.cells[c]))
+                box.translate(0, m_ascentGap);
             // A word longer than its column is cut at the column's edge.
             m_painter.setClipRect(box.adjusted(0, 0, kPadX / 2, 0));
             m_painter.drawText(box, flags(c), row.cells[c]);
@@ -206,6 +228,7 @@ private:
     double m_headerTop = 0;
     double m_headerHeight = 0;
     double m_footerTop = 0;
+    double m_ascentGap = 0;
 };
 
 } // namespace
