@@ -81,7 +81,7 @@ std::string englishReason(const PointProblem &p)
     case Problem::UnreadableDesignation:
         return "no motor series and size can be read from bearing " + text;
     case Problem::NoSizeRange:
-        return "no motor size range holds size " + text;
+        return "no motor size range holds size " + p.text;
     case Problem::UnknownBearing:
         return "unknown bearing " + text
             + ": not in Bearingspec.db, and the row does not give"
