@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quenra {
@@ -31,6 +32,9 @@ public:
 
 private:
     std::vector<std::string_view> m_rows;
+    // Each row by its key (field 0). No key is contained in a row before its own, so the row a
+    // key names is also the first that contains it.
+    std::unordered_map<std::string_view, std::size_t> m_rowOfKey;
 };
 
 // Captions of the motor panel's series options, in option order, and of its size options,
