@@ -2,9 +2,22 @@
 
 namespace quenra::plan {
 
+namespace {
+
+// One pass over the text; most fields need no quotes.
+bool needsQuotes(std::string_view text)
+{
+    for (char c : text)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::string csvField(std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+    if (!needsQuotes(text))
         return std::string(text);
     std::string out = "\"";
     for (char c : text) {
@@ -38,7 +51,7 @@ void PlanCsvWriter::writeHeader()
 
 void PlanCsvWriter::writeField(std::string_view text, bool last)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+    if (!needsQuotes(text))
         m_line.append(text);
     else
         m_line.append(csvField(text));

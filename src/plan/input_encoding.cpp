@@ -75,41 +75,45 @@ bool convertBig5(iconv_t cd, std::string &in, std::string &out)
 InputSurvey surveyInput(std::istream &in)
 {
     InputSurvey survey;
+    const std::istream::pos_type begin = in.tellg();
     std::vector<char> chunk(kChunkSize);
     bool utf8 = true;
-    bool big5 = true;
-    std::string utf8Carry;
-    std::string big5Carry;
-    std::string discarded;
-    const iconv_t cd = openBig5();
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        big5 = false;
+    std::string carry;
     while (in) {
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         const std::string_view bytes(chunk.data(), static_cast<std::size_t>(in.gcount()));
         // No byte of a multi-byte character in these sets is a line feed.
         survey.lineFeeds += std::count(bytes.begin(), bytes.end(), '\n');
         if (utf8) {
-            utf8Carry.append(bytes);
-            const std::size_t cut = utf8CutPoint(utf8Carry);
-            utf8 = isValidUtf8(std::string_view(utf8Carry).substr(0, cut));
-            utf8Carry.erase(0, cut);
-        }
-        if (big5) {
-            big5Carry.append(bytes);
-            discarded.clear();
-            big5 = convertBig5(cd, big5Carry, discarded);
+            carry.append(bytes);
+            const std::size_t cut = utf8CutPoint(carry);
+            utf8 = isValidUtf8(std::string_view(carry).substr(0, cut));
+            carry.erase(0, cut);
         }
     }
-    if (cd != reinterpret_cast<iconv_t>(-1))
-        iconv_close(cd);
     // A character still cut at the end of the file is not a whole character of that set.
-    if (utf8 && utf8Carry.empty())
-        survey.encoding = InputEncoding::Utf8;
-    else if (big5 && big5Carry.empty())
+    if (utf8 && carry.empty())
+        return survey;
+
+    // Not UTF-8: once more from the start, as Big5.
+    survey.encoding = InputEncoding::Latin1;
+    const iconv_t cd = openBig5();
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return survey;
+    in.clear();
+    in.seekg(begin);
+    bool big5 = true;
+    carry.clear();
+    std::string discarded;
+    while (in && big5) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        carry.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        discarded.clear();
+        big5 = convertBig5(cd, carry, discarded);
+    }
+    iconv_close(cd);
+    if (big5 && carry.empty())
         survey.encoding = InputEncoding::Big5;
-    else
-        survey.encoding = InputEncoding::Latin1;
     return survey;
 }
 

@@ -19,8 +19,8 @@ struct InputSurvey
     long lineFeeds = 0; // an upper bound of the records, known before any is read
 };
 
-// Reads the stream to its end once, a chunk at a time: UTF-8 when every byte is valid UTF-8,
-// else Big5 when it all decodes as Big5, else Latin-1.
+// Reads the stream to its end, a chunk at a time: UTF-8 when every byte is valid UTF-8, else
+// (reading it once more from where it began) Big5 when it all decodes as Big5, else Latin-1.
 InputSurvey surveyInput(std::istream &in);
 
 // Turns chunks of a stream in the given character set into UTF-8, carrying a character cut at
