@@ -195,6 +195,8 @@ PlanRow planPoint(const PointReading &reading, const PlanData &data,
     row.point = input.point;
     row.mode = input.mode == PointMode::Motor ? "motor" : "general";
     if (reading.problem) {
+        if (reading.problem->kind == Problem::UnknownMode)
+            row.mode = reading.modeCell;
         row.bearing = reading.bearingCell;
         row.problem = reading.problem;
         return row;

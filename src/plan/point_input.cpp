@@ -195,6 +195,7 @@ PointReading readPoint(const CsvRecord &record, const ColumnMap &columns)
     PointInput &input = reading.input;
     input.line = record.line;
     RowCells cells(record, columns, reading);
+    reading.modeCell = std::string(cells.cell(Column::Mode));
     reading.bearingCell = std::string(cells.cell(Column::Bearing));
     input.point = std::string(cells.cell(Column::Point));
     if (input.point.empty())

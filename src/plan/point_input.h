@@ -54,7 +54,9 @@ struct PointReading
 {
     PointInput input;
     std::optional<PointProblem> problem; // the first cell the plan cannot take
-    std::string bearingCell; // the `bearing` cell as written, shown also for a failed row
+    // The `mode` and `bearing` cells as written, shown also for a row the plan cannot take.
+    std::string modeCell;
+    std::string bearingCell;
 };
 
 PointReading readPoint(const CsvRecord &record, const ColumnMap &columns);

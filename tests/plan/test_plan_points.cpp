@@ -110,7 +110,7 @@ void TestPlanPoints::points_data()
             "\"line 2: column speed must not be negative, not \"\"-5\"\"\"");
     failure("no working hours", "bearing,speed,hours,lubricator", "6204,1450,0,LUB-A",
             "general,6204", "\"line 2: column hours must be above 0, not \"\"0\"\"\"");
-    failure("unknown mode", "mode,bearing", "pump,6204", "general,6204",
+    failure("unknown mode", "mode,bearing", "pump,6204", "pump,6204",
             "\"line 2: mode must be general or motor, not \"\"pump\"\"\"");
     failure("unknown duct", "bearing,duct,speed,lubricator", "6204,top,1450,LUB-A", "general,6204",
             "\"line 2: duct must be side or groove, not \"\"top\"\"\"");
