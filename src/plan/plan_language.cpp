@@ -38,15 +38,13 @@ const PrintedCaptions kEnglishCaptions = {
     "Plant file",
     "Catalogue folder",
     "Printed",
+    ": ",
     {"Point", "Bearing", "Lubricator", "Setting (M)", "ml/day", "Next change", "Status"},
 };
 
 const PrintedCaptions kChineseCaptions = {
-    "潤滑計畫",
-    "測點清單",
-    "目錄資料夾",
-    "列印日期",
-    {"測點", "軸承", "注油器", "設定 (M)", "每日 ml", "下次更換", "狀態"},
+    "潤滑計畫", "測點清單", "目錄資料夾",
+    "列印日期", "：",       {"測點", "軸承", "注油器", "設定 (M)", "每日 ml", "下次更換", "狀態"},
 };
 
 std::string quoted(const std::string &text, Language language)

@@ -31,6 +31,7 @@ struct PrintedCaptions
     std::string_view plantFile;
     std::string_view catalogueFolder;
     std::string_view printed;
+    std::string_view labelEnd; // between a label and its value
     std::array<std::string_view, 7> columns; // point, bearing, lubricator, setting, ml/day,
                                              // next change, status
 };

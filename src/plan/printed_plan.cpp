@@ -143,17 +143,17 @@ public:
         m_painter.setFont(planFont(9));
         m_painter.drawText(QRectF(area.left(), area.top(), area.width(), m_titleHeight),
                            Qt::AlignRight | Qt::AlignVCenter,
-                           fromUtf8(m_captions.printed) + QStringLiteral(": ")
+                           fromUtf8(m_captions.printed) + fromUtf8(m_captions.labelEnd)
                                + heading.printed.toString(Qt::ISODate));
         const double line1 = area.top() + m_titleHeight + mm(1);
-        const QString plant = fromUtf8(m_captions.plantFile) + QStringLiteral(": ")
+        const QString plant = fromUtf8(m_captions.plantFile) + fromUtf8(m_captions.labelEnd)
             + heading.plantFile + QStringLiteral("    ") + summary;
         m_painter.drawText(
             QRectF(area.left(), line1, area.width(), m_lineHeight),
             Qt::AlignLeft | Qt::AlignVCenter,
             m_painter.fontMetrics().elidedText(plant, Qt::ElideMiddle, int(area.width())));
-        const QString folder =
-            fromUtf8(m_captions.catalogueFolder) + QStringLiteral(": ") + heading.catalogueFolder;
+        const QString folder = fromUtf8(m_captions.catalogueFolder) + fromUtf8(m_captions.labelEnd)
+            + heading.catalogueFolder;
         m_painter.drawText(
             QRectF(area.left(), line1 + m_lineHeight, area.width(), m_lineHeight),
             Qt::AlignLeft | Qt::AlignVCenter,
@@ -244,8 +244,13 @@ void PrintedPlan::addRow(const PlanRow &row)
     if (!m_rows.device())
         return;
     PrintedRow printed;
+    // A bearing given by its dimensions alone is known on the round by them.
+    QString bearing = fromUtf8(row.bearing);
+    if (bearing.isEmpty() && !row.outsideDiameter.empty())
+        bearing = fromUtf8(row.outsideDiameter) + QStringLiteral(" × ") + fromUtf8(row.bore)
+            + QStringLiteral(" × ") + fromUtf8(row.width);
     printed.cells = {fromUtf8(row.point),
-                     fromUtf8(row.bearing),
+                     bearing,
                      fromUtf8(row.lubricator),
                      fromUtf8(row.setting),
                      fromUtf8(row.perDay),
