@@ -99,6 +99,8 @@ std::string englishReason(const PointProblem &p)
                "99999 rpm)";
     case Problem::ZeroInterval:
         return "the interval is 0 h: the speed is too high for this bearing, or K is 0";
+    case Problem::IntervalNotComputed:
+        return "the interval cannot be computed from these hours and K";
     case Problem::VolumeNotANumber:
         return "the volume cannot be computed: D or B is not a number";
     case Problem::NeedExceedsLubricator:
@@ -151,6 +153,8 @@ std::string chineseReason(const PointProblem &p)
         return "超出補充間隔表的範圍（內徑 0.5 至未滿 1000 mm，轉速 1 至未滿 99999 rpm）";
     case Problem::ZeroInterval:
         return "補充間隔為 0 小時：此軸承的轉速過高，或 K 為 0";
+    case Problem::IntervalNotComputed:
+        return "無法以此工作時數與 K 計算補充間隔";
     case Problem::VolumeNotANumber:
         return "無法計算補充量：D 或 B 不是數字";
     case Problem::NeedExceedsLubricator:

@@ -119,12 +119,18 @@ void computeGeneral(const PointInput &input, const PlanData &data, PlanRow &row)
     computeFeed(row);
 
     const double speed = leadingNumber(input.speed);
+    const double boreValue = leadingNumber(*bore);
+    // The table's keys run from 0.5 to 1000 mm and from 1 to 99999 rpm; the last key of each
+    // only closes the range.
+    const bool inTable = boreValue >= 0.5 && boreValue < 1000 && speed >= 1 && speed < 99999;
     if (isFailure(row.volume))
         fail(row, Problem::VolumeNotANumber, Column::OutsideDiameter);
     else if (speed == 0)
         fail(row, Problem::NoSpeed, Column::Speed);
-    else if (isFailure(row.interval) || leadingNumber(*bore) < 0.5 || speed < 1)
+    else if (!inTable)
         fail(row, Problem::OutsideIntervalTable, Column::Bore);
+    else if (isFailure(row.interval))
+        fail(row, Problem::IntervalNotComputed, Column::Hours);
     else if (leadingNumber(row.interval) == 0)
         fail(row, Problem::ZeroInterval, Column::Speed);
     else if (isFailure(row.setting))
@@ -150,6 +156,8 @@ void computeMotor(const PointInput &input, const PlanData &data, PlanRow &row)
         fail(row, Problem::NoMotorRow, Column::Bearing, key);
     else if (leadingNumber(input.speed) == 0)
         fail(row, Problem::NoSpeed, Column::Speed);
+    else if (isFailure(row.interval))
+        fail(row, Problem::IntervalNotComputed, Column::Hours);
     else if (leadingNumber(row.interval) == 0)
         fail(row, Problem::ZeroInterval, Column::Speed);
     else if (isFailure(row.setting))

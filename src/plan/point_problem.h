@@ -30,6 +30,7 @@ enum class Problem {
     NoSpeed,
     OutsideIntervalTable,
     ZeroInterval,
+    IntervalNotComputed, // no finite interval from the hours and K given
     VolumeNotANumber,
     NeedExceedsLubricator,
 };

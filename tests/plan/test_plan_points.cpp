@@ -76,6 +76,10 @@ void TestPlanPoints::points_data()
     row("speed outside the table", "bearing,speed,lubricator", "6204,99999,LUB-A",
         "general,6204,1,47,20,14,side,10,3.29,-,LUB-A,120,-,-,-,,,,\"line 2: outside the interval "
         "table (bore 0.5 to below 1000 mm, speed 1 to below 99999 rpm)\"");
+    row("hours too small for a finite interval", "mode,bearing,speed,hours,lubricator",
+        "motor,6210,1800,1e-320,LUB-A",
+        "motor,6210,,,,,,1,40,-,LUB-A,120,-,-,-,,,,"
+        "line 2: the interval cannot be computed from these hours and K");
     row("zero region of the table", "type,D,d,B,speed,lubricator", "1,200,100,30,5000,LUB-A",
         "general,,1,200,100,30,side,10,30,0,LUB-A,120,-,-,-,,,,"
         "\"line 2: the interval is 0 h: the speed is too high for this bearing, or K is 0\"");
