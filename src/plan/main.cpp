@@ -6,6 +6,7 @@
 #include "plan/plan_data.h"
 #include "plan/plan_run.h"
 #include "plan/printed_plan.h"
+#include "quenra/version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -185,7 +186,7 @@ int main(int argc, char **argv)
         return kAllComputed;
     }
     if (reading.line->version) {
-        std::cout << versionText(QUENRA_VERSION);
+        std::cout << versionText(quenra::Version);
         return kAllComputed;
     }
     return run(*reading.line, argc, argv);

@@ -3,6 +3,7 @@
 // list or a catalogue unreadable, or a wrong command line).
 
 #include "plan_catalogue_fixture.h"
+#include "quenra/version.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -97,7 +98,7 @@ void TestPlanCli::helpAndVersion()
 
     const Run version = runPlan({"--version"});
     QCOMPARE(version.exitCode, 0);
-    QCOMPARE(version.out, QByteArray("quenra-plan (quenra Calculation) " QUENRA_VERSION "\n"));
+    QCOMPARE(version.out, QByteArray("quenra-plan (quenra Calculation) ") + quenra::Version + "\n");
 }
 
 void TestPlanCli::wrongCommandLines_data()

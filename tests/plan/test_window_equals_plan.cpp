@@ -3,7 +3,7 @@
 // and the window's K read-out, volume, interval and lubricator setting compared with the
 // plan's row computed from the same catalogue files.
 
-#include "../main_window/cycle_fixture.h"
+#include "support/cycle_fixture.h"
 #include "plan_catalogue_fixture.h"
 
 #include "calculation/condition_factor.h"
