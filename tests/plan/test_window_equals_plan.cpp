@@ -3,8 +3,8 @@
 // and the window's K read-out, volume, interval and lubricator setting compared with the
 // plan's row computed from the same catalogue files.
 
-#include "support/cycle_fixture.h"
 #include "plan_catalogue_fixture.h"
+#include "support/cycle_fixture.h"
 
 #include "calculation/condition_factor.h"
 #include "calculation/number_rules.h"
