@@ -46,33 +46,39 @@ QList<QWidget *> tabStopsIn(QWidget *frame)
     return stops;
 }
 
-// The frames placed directly on the window that a shown working-conditions panel lies over.
-QList<QWidget *> framesUnderWorkingConditions(const MainWindowControls &c)
+// The frames placed on the window that a shown frame stacked above lies over: a shown
+// working-conditions panel over the right column or, after a start-up cut short, the motor
+// panel's left column over the general one.
+QList<QWidget *> coveredFrames(const MainWindowControls &c)
 {
     QList<QWidget *> covered;
-    for (int panelIndex : WorkingConditionPanels) {
-        const QWidget *panel = c.Frame1[panelIndex];
-        if (!panel || panel->isHidden())
+    for (QWidget *frame : c.Frame1) {
+        if (!frame || frame->isHidden() || !frame->parentWidget())
             continue;
-        for (int i = 0; i < int(c.Frame1.size()); ++i) {
-            QWidget *frame = c.Frame1[i];
-            if (i == 5 || i == 10 || !frame || frame->isHidden() || covered.contains(frame))
-                continue;
-            if (frame->parentWidget() == panel->parentWidget()
-                && frame->geometry().intersects(panel->geometry()))
+        const QObjectList &stack = frame->parentWidget()->children(); // bottom to top
+        const qsizetype level = stack.indexOf(frame);
+        for (const QWidget *above : c.Frame1) {
+            if (above && above != frame && !above->isHidden()
+                && above->parentWidget() == frame->parentWidget() && stack.indexOf(above) > level
+                && above->geometry().intersects(frame->geometry())) {
                 covered.append(frame);
+                break;
+            }
         }
     }
     return covered;
 }
 
-bool isUnder(const QWidget *control, const QList<QWidget *> &frames)
+// Under a covered frame, or parked beyond the window's edge.
+bool outOfSight(const QWidget *control, const QList<QWidget *> &coveredFrames,
+                const QWidget *window)
 {
-    for (const QWidget *frame : frames) {
+    for (const QWidget *frame : coveredFrames) {
         if (frame->isAncestorOf(control))
             return true;
     }
-    return false;
+    const QRect placed(control->mapTo(window, QPoint(0, 0)), control->size());
+    return !window->rect().intersects(placed);
 }
 
 // Enter presses a push button as Space does; Qt gives Enter to push buttons in dialogs only.
@@ -100,8 +106,8 @@ protected:
     }
 };
 
-// A panel that slides in over a control holding the focus moves the focus on to the next
-// control the user can see, so that nothing is typed blind.
+// A working-conditions panel that slides in over the control holding the focus moves the
+// focus on to the next control the user can see, so that nothing is typed blind.
 class FocusOutOfSight : public QObject
 {
 public:
@@ -133,15 +139,15 @@ private:
     void moveFocusIntoSight() const
     {
         QWidget *focus = m_window->focusWidget();
-        if (!focus)
+        if (!focus || focus == m_window)
             return;
-        const QList<QWidget *> covered = framesUnderWorkingConditions(m_controls);
-        if (!isUnder(focus, covered))
+        const QList<QWidget *> covered = coveredFrames(m_controls);
+        if (!outOfSight(focus, covered, m_window))
             return;
         for (QWidget *next = focus->nextInFocusChain(); next && next != focus;
              next = next->nextInFocusChain()) {
             if (isTabStop(next) && next->isVisibleTo(m_window) && next->isEnabled()
-                && m_window->isAncestorOf(next) && !isUnder(next, covered)) {
+                && m_window->isAncestorOf(next) && !outOfSight(next, covered, m_window)) {
                 next->setFocus(Qt::TabFocusReason);
                 return;
             }
@@ -204,17 +210,20 @@ void setUpKeyboardAccess(QWidget *window, const MainWindowControls &controls)
     window->setFocus(Qt::OtherFocusReason);
 }
 
-QList<QWidget *> controlsUnderWorkingConditions(const MainWindowControls &c)
+QList<QWidget *> tabStopsOutOfSight(const QWidget *window, const MainWindowControls &c)
 {
-    QList<QWidget *> covered;
-    for (QWidget *frame : framesUnderWorkingConditions(c)) {
+    const QList<QWidget *> covered = coveredFrames(c);
+    QList<QWidget *> hidden;
+    for (QWidget *frame : c.Frame1) {
+        if (!frame || frame->isHidden())
+            continue;
         const QList<QWidget *> children = frame->findChildren<QWidget *>();
         for (QWidget *child : children) {
-            if (isTabStop(child))
-                covered.append(child);
+            if (isTabStop(child) && !child->isHidden() && outOfSight(child, covered, window))
+                hidden.append(child);
         }
     }
-    return covered;
+    return hidden;
 }
 
 TabStopsSuspended::TabStopsSuspended(const QList<QWidget *> &controls)

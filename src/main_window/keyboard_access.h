@@ -10,8 +10,10 @@
 //   Bearing, Ctrl+2 Electric Motor, Ctrl+Shift+E English, Ctrl+Shift+C Traditional Chinese;
 //   Ctrl+Q closes the window, as its close button does.
 // - Tab follows the reading order: the top bar, the bearing picture, the left column top to
-//   bottom, then the right column, or the working conditions while they are shown; the
-//   controls a shown working-conditions panel lies over are passed by.
+//   bottom, then the right column, or the working conditions while they are shown. Controls
+//   the user cannot see are passed by: those a shown working-conditions panel lies over, and
+//   any that lie under another panel or beyond the window's edge (as after a start-up cut
+//   short by a missing catalogue, when both modes' panels stay shown).
 
 #include <QList>
 
@@ -24,9 +26,9 @@ struct MainWindowControls;
 // Once, after the controls are built; `window` is the main window holding them.
 void setUpKeyboardAccess(QWidget *window, const MainWindowControls &controls);
 
-// The controls of the frames that a shown working-conditions panel lies over; empty while
-// neither panel is shown.
-QList<QWidget *> controlsUnderWorkingConditions(const MainWindowControls &controls);
+// The Tab stops of the panels that the user cannot see: under a panel stacked above theirs,
+// or beyond the edge of `window`.
+QList<QWidget *> tabStopsOutOfSight(const QWidget *window, const MainWindowControls &controls);
 
 // Takes controls out of the Tab chain for as long as it lives and puts them back as they were.
 class TabStopsSuspended

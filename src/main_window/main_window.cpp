@@ -237,7 +237,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
 
 bool MainWindow::focusNextPrevChild(bool next)
 {
-    const TabStopsSuspended covered(controlsUnderWorkingConditions(m_controls));
+    const TabStopsSuspended outOfSight(tabStopsOutOfSight(this, m_controls));
     return QWidget::focusNextPrevChild(next);
 }
 

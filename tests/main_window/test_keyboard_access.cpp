@@ -85,6 +85,7 @@ private slots:
     void tabWalkFollowsReadingOrder_data();
     void tabWalkFollowsReadingOrder();
     void focusLeavesControlsThePanelCovers();
+    void tabWalkAfterStartUpCutShort();
     void windowOpensWithoutFocusOnAControl();
 
     void pictureButtonsPressedWithKeys_data();
@@ -179,6 +180,22 @@ void KeyboardAccess::focusLeavesControlsThePanelCovers()
         for (int i : {1, 2, 3, 4, 6, 7, 8})
             QVERIFY2(!f.control("Frame1", i)->isAncestorOf(focus), qPrintable(focusName()));
     }
+}
+
+// A missing catalogue leaves both modes' panels shown: the motor panel's left column over the
+// general one, its right column parked beyond the window's edge. Tab visits what is seen.
+void KeyboardAccess::tabWalkAfterStartUpCutShort()
+{
+    WindowFixture f(std::nullopt);
+    QVERIFY(!f.window->startUpCompleted());
+    QVERIFY(showActive(f));
+    QVERIFY(f.control("Frame1", 0)->isVisible() && f.control("Frame1", 9)->isVisible());
+    QVERIFY(f.control("Frame1", 8)->isVisible());
+
+    const QStringList stops =
+        TopBar + QStringList {"Image50(0)", "Option7(0)", "Option7(8)", "Option1(0)",
+                              "Text5",      "Text51",     "Combo2",     "Text8"};
+    QCOMPARE(walk(f, int(stops.size()) + 1, false), stops + QStringList {stops.first()});
 }
 
 // As before the controls could be reached with Tab: no caret, no focus ring at first.
