@@ -16,11 +16,13 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QStringList toQt(const std::vector<std::string> &lines)
+// Store lines and list entries alike.
+template<class Lines>
+QStringList toQt(const Lines &lines)
 {
     QStringList out;
-    for (const std::string &line : lines)
-        out << QString::fromStdString(line);
+    for (std::string_view line : lines)
+        out << QString::fromUtf8(line.data(), qsizetype(line.size()));
     return out;
 }
 
