@@ -5,9 +5,11 @@
 // a temp folder)
 //
 // Each round reads the file plainly, loads both catalogues and builds the bearing index, in that
-// order. The first round is printed on its own: it is what the program's start-up pays, with a
+// order. The first round is shown on its own: it is what the program's start-up pays, with a
 // fresh heap. The medians over the later rounds follow, so that a stray slow round (another
-// process, a page fault storm) does not decide the figures.
+// process, a page fault storm) does not decide the figures. Every step is timed by the wall
+// clock and by the processor time the process used; on a busy machine the second is the
+// steadier of the two.
 
 #include "calculation/bearing_lookup.h"
 #include "catalogues/catalogues.h"
@@ -15,25 +17,58 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-using Clock = std::chrono::steady_clock;
-
 namespace {
 
-double msSince(Clock::time_point start)
+using Clock = std::chrono::steady_clock;
+
+// Wall and processor milliseconds of one step.
+struct Time
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+    double wall = 0;
+    double cpu = 0;
+};
+
+class Stopwatch
+{
+public:
+    Stopwatch() : m_wall(Clock::now()), m_cpu(std::clock()) { }
+    Time elapsed() const
+    {
+        return {std::chrono::duration<double, std::milli>(Clock::now() - m_wall).count(),
+                double(std::clock() - m_cpu) * 1000 / CLOCKS_PER_SEC};
+    }
+
+private:
+    Clock::time_point m_wall;
+    std::clock_t m_cpu;
+};
+
+struct Round
+{
+    Time plain, load, index;
+};
 
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+Time median(const std::vector<Round> &rounds, Time Round::*step)
+{
+    std::vector<double> wall, cpu;
+    for (const Round &round : rounds) {
+        wall.push_back((round.*step).wall);
+        cpu.push_back((round.*step).cpu);
+    }
+    return {median(wall), median(cpu)};
 }
 
 // The baseline: what reading the file costs with nothing done to its lines.
@@ -45,6 +80,12 @@ long plainRead(const std::string &path)
     while (std::getline(in, line))
         ++count;
     return count;
+}
+
+void printRow(const char *what, Time first, Time median)
+{
+    std::printf("%-28s %8.2f %8.2f    %8.2f %8.2f\n", what, first.wall, first.cpu, median.wall,
+                median.cpu);
 }
 
 } // namespace
@@ -66,63 +107,62 @@ int main(int argc, char **argv)
     }
     const std::string path = (folder / quenra::kBearingSpecFileName).string();
 
-    std::vector<double> plainMs, loadMs, indexMs, ratios;
-    double firstPlain = 0, firstLoad = 0, firstIndex = 0;
+    std::vector<Round> measured;
+    Round first;
     long count = 0;
     std::size_t stored = 0;
     for (int round = 0; round <= rounds; ++round) {
-        auto start = Clock::now();
+        Round times;
+        Stopwatch watch;
         count = plainRead(path);
-        const double plain = msSince(start);
+        times.plain = watch.elapsed();
 
-        start = Clock::now();
+        watch = Stopwatch();
         const quenra::CatalogueLoad load = quenra::loadCatalogues(folder.string());
-        const double loaded = msSince(start);
+        times.load = watch.elapsed();
 
-        start = Clock::now();
+        watch = Stopwatch();
         const quenra::BearingIndex index(load.bearings.lines);
-        const double indexed = msSince(start);
+        times.index = watch.elapsed();
 
         stored = load.bearings.lines.size();
-        if (round == 0) {
-            firstPlain = plain;
-            firstLoad = loaded;
-            firstIndex = indexed;
-            continue;
-        }
-        plainMs.push_back(plain);
-        loadMs.push_back(loaded);
-        indexMs.push_back(indexed);
-        ratios.push_back((loaded + indexed) / plain);
+        if (round == 0)
+            first = times;
+        else
+            measured.push_back(times);
     }
 
     const quenra::CatalogueLoad load = quenra::loadCatalogues(folder.string());
     const quenra::BearingIndex index(load.bearings.lines);
     const std::string last = "B" + std::to_string(lines);
     constexpr int kRepeats = 10000;
-    auto start = Clock::now();
+    Stopwatch watch;
     int found = 0;
     for (int i = 0; i < kRepeats; ++i)
         found += quenra::lookupBearing(load.bearings.lines, index, last).found;
-    const double lastUs = msSince(start) * 1000 / kRepeats;
-    start = Clock::now();
+    const double lastUs = watch.elapsed().wall * 1000 / kRepeats;
+    watch = Stopwatch();
     for (int i = 0; i < kRepeats; ++i)
         found += quenra::lookupBearing(load.bearings.lines, index, "MISSING").found;
-    const double missingUs = msSince(start) * 1000 / kRepeats;
+    const double missingUs = watch.elapsed().wall * 1000 / kRepeats;
 
-    const double plain = median(plainMs);
-    const double loaded = median(loadMs);
-    const double indexed = median(indexMs);
-    std::printf("lines in file:               %ld (%zu stored)\n", count - 1, stored);
-    std::printf("first round: plain read %.2f ms, load %.2f ms, index %.2f ms, ratio %.2f\n",
-                firstPlain, firstLoad, firstIndex, (firstLoad + firstIndex) / firstPlain);
-    std::printf("medians of %d further rounds:\n", rounds);
-    std::printf("plain line-by-line read:     %.2f ms\n", plain);
-    std::printf("catalogue load (both files): %.2f ms\n", loaded);
-    std::printf("bearing index build:         %.2f ms\n", indexed);
-    std::printf("(load + index) / plain read: %.2f (median of the rounds' ratios %.2f; "
-                "target at most 3)\n",
-                (loaded + indexed) / plain, median(ratios));
+    const Time plain = median(measured, &Round::plain);
+    const Time loaded = median(measured, &Round::load);
+    const Time indexed = median(measured, &Round::index);
+    const auto ratio = [](Time plain, Time load, Time index) {
+        return Time {(load.wall + index.wall) / plain.wall, (load.cpu + index.cpu) / plain.cpu};
+    };
+    std::printf("bearing catalogue: %ld lines, %zu stored; the first round, then the medians of "
+                "%d more\n\n",
+                count - 1, stored, rounds);
+    std::printf("%-28s %8s %8s    %8s %8s\n", "", "first", "", "median", "");
+    std::printf("%-28s %8s %8s    %8s %8s\n", "milliseconds", "wall", "cpu", "wall", "cpu");
+    printRow("plain line-by-line read", first.plain, plain);
+    printRow("catalogue load (both files)", first.load, loaded);
+    printRow("bearing index build", first.index, indexed);
+    printRow("(load + index) / plain read", ratio(first.plain, first.load, first.index),
+             ratio(plain, loaded, indexed));
+    std::printf("\ntarget: (load + index) / plain read at most 3\n");
     std::printf("lookup of the last bearing:  %.2f us\n", lastUs);
     std::printf("lookup of a missing bearing: %.2f us\n", missingUs);
     std::filesystem::remove_all(folder);
