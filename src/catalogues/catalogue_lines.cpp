@@ -49,9 +49,9 @@ SplitText splitLines(std::string text, std::size_t start, std::size_t capacity)
     LineStore &store = split.store;
     store.lines = TextLines::fromText(std::move(text), [&](std::string_view all) {
         std::vector<TextLine> lines;
-        // Every line but the last takes at least two bytes; reserving for that many, up to the
-        // capacity, spares the list its regrowths.
-        lines.reserve(std::min(capacity, all.size() / 2 + 1));
+        // Room for lines of eight bytes or more on average, the capacity at most: a full
+        // catalogue fills its list without regrowing it.
+        lines.reserve(std::min(capacity, all.size() / 8 + 1));
         const char *const end = all.data() + all.size();
         const char *p = all.data() + std::min(start, all.size());
         std::uint64_t seen = 0;

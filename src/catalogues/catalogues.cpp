@@ -19,8 +19,8 @@ std::optional<std::string> readWholeFile(const std::string &path)
                                                           &std::fclose);
     if (!file)
         return std::nullopt;
-    // One read of the size the file has now, then on in blocks for anything that grew meanwhile
-    // or a file that tells no size.
+    // One read of the size the file has now; reading on in blocks then catches a file that grew
+    // meanwhile or one that tells no size.
     std::error_code error;
     const std::uintmax_t expected = std::filesystem::file_size(path, error);
     std::string content;
