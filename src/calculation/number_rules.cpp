@@ -115,9 +115,10 @@ std::size_t readDecimal(std::string_view text, DecimalParts &parts)
     return pos;
 }
 
-double readRadixWholeNumber(std::string_view text, int radix)
+// No value when the text does not start with a digit of the radix.
+std::optional<double> readRadixWholeNumber(std::string_view text, int radix)
 {
-    double value = 0;
+    std::optional<double> value;
     for (char c : text) {
         int digit = -1;
         if (isDigit(c))
@@ -128,7 +129,7 @@ double readRadixWholeNumber(std::string_view text, int radix)
             digit = c - 'A' + 10;
         if (digit < 0 || digit >= radix)
             break;
-        value = value * radix + digit;
+        value = value.value_or(0) * radix + digit;
     }
     return value;
 }
@@ -169,6 +170,11 @@ SignificantDigits significantDigits(double value)
 
 double leadingNumber(std::string_view text)
 {
+    return leadingNumberIfAny(text).value_or(0.0);
+}
+
+std::optional<double> leadingNumberIfAny(std::string_view text)
+{
     std::string compact;
     compact.reserve(text.size());
     for (char c : text)
@@ -180,11 +186,11 @@ double leadingNumber(std::string_view text)
             return readRadixWholeNumber(s.substr(2), 16);
         if (s[1] == 'O' || s[1] == 'o')
             return readRadixWholeNumber(s.substr(2), 8);
-        return 0;
+        return std::nullopt;
     }
     DecimalParts parts;
     if (readDecimal(s, parts) == 0)
-        return 0;
+        return std::nullopt;
     return toDouble(parts);
 }
 

@@ -17,6 +17,10 @@ namespace quenra {
 // its failure display; a value too small reads as 0.
 double leadingNumber(std::string_view text);
 
+// The same reading, telling apart a text that starts with no number at all ("", "-", "abc",
+// "&H" without digits), which leadingNumber reads as 0, from one that starts with a number.
+std::optional<double> leadingNumberIfAny(std::string_view text);
+
 // Reads a text that must be a number as a whole: leading and trailing blanks aside, an
 // optional sign, digits with at most one point, an optional exponent (E or D). Anything
 // else, the empty text and values too large for a double give no value.

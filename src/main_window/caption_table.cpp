@@ -23,7 +23,7 @@ QStringList CaptionTable()
         "Self-aligning ball bearings@雙排滾珠軸承", // 4
         "Cylindrical roller bearings@滾柱軸承", // 5
         "Taper roller bearings@錐型滾子軸承", // 6
-        "Spherical roller bearings@雙排滾子軸", // 7
+        "Spherical roller bearings@雙排滾子軸承", // 7
         "Outside diameter (D):@軸承外徑(D):", // 8
         "mm@mm", // 9
         "Inner diameter (d):@軸承內徑(d):", // 10
@@ -152,10 +152,21 @@ void ApplyLanguage(const MainWindowControls &c, int language)
     setCaption(c.Label1[0], t[1]);
     setCaption(c.Label1[1], t[2]);
 
-    // Refilling the list and selecting its first entry shows that type's picture at once.
+    // The bearing type the user chose stays chosen in the new language, so that K, the interval
+    // and the picture keep describing the same bearing; the first fill selects the first type.
+    // Selecting shows that type's picture at once. Without a selection the text field keeps
+    // what it showed.
     if (c.Combo1) {
+        const bool firstFill = c.Combo1->count() == 0;
+        const int selected = toolkit::selectedListIndex(c.Combo1);
+        const QString shownText = c.Combo1->currentText();
         toolkit::replaceListItems(c.Combo1, {t[3], t[4], t[5], t[6], t[7]});
-        c.Combo1->setCurrentIndex(0);
+        if (firstFill)
+            c.Combo1->setCurrentIndex(0);
+        else if (selected >= 0)
+            c.Combo1->setCurrentIndex(selected);
+        else
+            c.Combo1->setEditText(shownText);
     }
 
     for (int i = 2; i < 8; ++i)
@@ -233,6 +244,15 @@ QString workingConditionButtonCaption(int language)
 {
     return language == ChineseLanguage ? QStringLiteral("調整操作條件")
                                        : QStringLiteral("Modify working condition");
+}
+
+QString windowText(WindowText text, int language)
+{
+    static constexpr const char *Texts[] = {
+        "Read as %1@讀作 %1", // ReadAs
+        "Not a number@不是數字", // NotANumber
+    };
+    return captionOf(QString::fromUtf8(Texts[static_cast<int>(text)]), language);
 }
 
 } // namespace quenra

@@ -26,11 +26,19 @@ QStringList CaptionTable();
 QString captionOf(const QString &entry, int language);
 
 // Sets the captions of the table's controls in `language` and refills Combo1 with the five
-// bearing types, selecting the first (which shows its picture at once). Changes nothing but
-// captions and that selection; does not repaint and does not change LanguageMode.
+// bearing types, keeping the entry that was selected (the first fill selects the first); the
+// selection shows its picture at once. Changes nothing but captions; does not repaint and does
+// not change LanguageMode.
 void ApplyLanguage(const MainWindowControls &controls, int language);
 
 // The caption the language buttons give the working-conditions push button and Check3.
 QString workingConditionButtonCaption(int language);
+
+// Texts the window writes besides its captions, kept in the same "English@Chinese" form.
+enum class WindowText {
+    ReadAs, // tooltip of a number box read only in part; %1 is the number read
+    NotANumber, // tooltip of a number box read as no number
+};
+QString windowText(WindowText text, int language);
 
 } // namespace quenra

@@ -10,6 +10,7 @@
 #include "main_window/cycles/calculations.h"
 #include "main_window/general_bearing_panel.h"
 #include "main_window/motor_panel.h"
+#include "main_window/number_box_marks.h"
 #include "main_window/program_state.h"
 #include "main_window/toolkit/appearance.h"
 #include "main_window/toolkit/caption_label.h"
@@ -126,6 +127,9 @@ void MainWindow::connectControls()
     toolkit::connectOptionArrayClick({c.Option7.begin(), c.Option7.end()},
                                      [this](int index) { SelectMotorOption(index); });
 
+    // Watching before the start-up, so that every text from now on is judged.
+    m_numberMarks = new NumberBoxMarks(c, this);
+
     openSideWindows();
     // The cycles run from the first tick on, also when the start-up stops early.
     m_calculations = std::make_unique<Calculations>(
@@ -210,6 +214,7 @@ void MainWindow::switchLanguage(int language)
     const MainWindowControls &c = m_controls;
     programState().languageMode = language;
     ApplyLanguage(c, language);
+    m_numberMarks->applyLanguage();
     toolkit::repaintNow(this);
     const QString buttonCaption = workingConditionButtonCaption(language);
     c.Check3->setText(buttonCaption);

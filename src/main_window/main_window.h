@@ -23,6 +23,7 @@
 namespace quenra {
 
 class Calculations;
+class NumberBoxMarks;
 
 class MainWindow : public QWidget
 {
@@ -87,6 +88,7 @@ private:
     MainWindowControls m_controls;
     CalculationData m_data;
     std::unique_ptr<Calculations> m_calculations;
+    NumberBoxMarks *m_numberMarks = nullptr; // owned as a child
     std::optional<int> m_ductChoice;
     std::optional<int> m_lastMotorOptionIndex;
     bool m_startUpCompleted = false;

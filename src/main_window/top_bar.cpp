@@ -18,7 +18,7 @@ void buildTopBar(QWidget *window, MainWindowControls &c)
 {
     c.Image3 = look::picture(window, "Image3", Twips {0, 0, 1692, 492}, pictures::SmallLogo);
     c.lang1 = look::picture(window, "lang1", Twips {1800, 0, 480, 480}, pictures::EnglishButton,
-                            "Englist");
+                            "English");
     c.lang2 = look::picture(window, "lang2", Twips {2280, 0, 468, 480}, pictures::ChineseButton,
                             "Traditional Chinese");
     c.print_form = look::picture(window, "print_form", Twips {2760, 0, 480, 480},

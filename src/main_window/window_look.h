@@ -45,6 +45,13 @@ inline QColor fieldColour()
     return QColor(192, 255, 192);
 }
 
+// A number box whose text is read only in part: a soft amber that stands out on the green
+// panels and on both working-conditions panels alike.
+inline QColor warningColour()
+{
+    return QColor(255, 208, 120);
+}
+
 // A position and size in twips, relative to the container.
 struct Twips
 {

@@ -8,6 +8,8 @@ target_sources(quenra_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/caption_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogue_warning.h
   ${CMAKE_CURRENT_LIST_DIR}/catalogue_warning.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/number_box_marks.h
+  ${CMAKE_CURRENT_LIST_DIR}/number_box_marks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/top_bar.h
   ${CMAKE_CURRENT_LIST_DIR}/top_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bearing_pictures.h

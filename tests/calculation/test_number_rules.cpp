@@ -16,6 +16,8 @@ private slots:
     void leadingNumber_data();
     void leadingNumber();
     void leadingNumberOverflow();
+    void leadingNumberIfAny_data();
+    void leadingNumberIfAny();
     void strictNumber_data();
     void strictNumber();
     void generalForm_data();
@@ -80,6 +82,40 @@ void TestNumberRules::leadingNumberOverflow()
     std::string huge(10 * 1024 * 1024, ' ');
     huge += "42\x01\xff";
     QCOMPARE(quenra::leadingNumber(huge), 42.0);
+}
+
+// A text that starts with no number reads as 0 like a text that starts with 0; the window tells
+// them apart to say what a box was read as.
+void TestNumberRules::leadingNumberIfAny_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("blanks only") << " \t\n" << false << 0.0;
+    QTest::newRow("dash") << "-" << false << 0.0;
+    QTest::newRow("word") << "abc" << false << 0.0;
+    QTest::newRow("point alone") << "." << false << 0.0;
+    QTest::newRow("hexadecimal without digits") << "&Hxyz" << false << 0.0;
+    QTest::newRow("octal prefix alone") << "&O" << false << 0.0;
+    QTest::newRow("zero before letters") << "0abc" << true << 0.0;
+    QTest::newRow("thousands separator") << "1,450" << true << 1.0;
+    QTest::newRow("letter O for zero") << "14OO" << true << 14.0;
+    QTest::newRow("hexadecimal") << "&H1F" << true << 31.0;
+    QTest::newRow("blanks inside") << "1 450" << true << 1450.0;
+}
+
+void TestNumberRules::leadingNumberIfAny()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QFETCH(double, expected);
+    const std::optional<double> value = quenra::leadingNumberIfAny(text.toStdString());
+    QCOMPARE(value.has_value(), found);
+    if (found)
+        QCOMPARE(*value, expected);
+    QCOMPARE(quenra::leadingNumber(text.toStdString()), expected);
 }
 
 void TestNumberRules::strictNumber_data()

@@ -1,8 +1,8 @@
 // The bilingual caption table and the two language buttons: every caption goes to its control
-// and to its Electric Motor twin, the units stay, and only captions change (but the bearing
-// type, which goes back to the first entry).
+// and to its Electric Motor twin, the units stay, and only captions change; the chosen bearing
+// type stays chosen, with its picture, its K and its interval.
 
-#include "window_fixture.h"
+#include "cycle_fixture.h"
 
 #include "main_window/caption_table.h"
 #include "main_window/program_state.h"
@@ -18,6 +18,9 @@
 #include <QRadioButton>
 
 using namespace quenra;
+using quenra::test::CycleFixture;
+using quenra::test::SampleBearings;
+using quenra::test::SampleLubricators;
 using quenra::test::WindowFixture;
 
 namespace {
@@ -50,7 +53,8 @@ private slots:
     void captionsOfBothPanels_data();
     void captionsOfBothPanels();
     void firstLanguageClickSetsButtonCaption();
-    void bearingTypeReturnsToFirstEntry();
+    void bearingTypeSurvivesSwitch();
+    void bearingTypeWithoutSelectionStaysUnselected();
     void motorSeriesSurvivesSwitch();
     void selectionsAndTextsSurviveSwitch();
 };
@@ -163,7 +167,7 @@ void LanguageSwitch::firstLanguageClickSetsButtonCaption()
     clickPicture(f, "lang1");
     QCOMPARE(button->text(), QString("Modify working condition"));
     QCOMPARE(shown->text(), QString("Modify working condition"));
-    QCOMPARE(f.control<QComboBox>("Combo1")->currentIndex(), 0);
+    QCOMPARE(f.control<QComboBox>("Combo1")->currentIndex(), 3);
 
     clickPicture(f, "lang2");
     QCOMPARE(button->text(), QString::fromUtf8("調整操作條件"));
@@ -172,21 +176,68 @@ void LanguageSwitch::firstLanguageClickSetsButtonCaption()
     QCOMPARE(shown->checkState(), Qt::Unchecked);
 }
 
-void LanguageSwitch::bearingTypeReturnsToFirstEntry()
+// A spherical roller bearing looked up by its number: K (1 rather than the 10 of the first type)
+// and the interval must keep describing it in the other language.
+void LanguageSwitch::bearingTypeSurvivesSwitch()
 {
-    WindowFixture f;
+    CycleFixture f(SampleLubricators, SampleBearings + "22220,5,180,100,46,2\r\n");
     auto *types = f.control<QComboBox>("Combo1");
-    types->setCurrentIndex(3);
-    QCOMPARE(programState().pictureIndex, 3);
+    f.type("Text5", "1450");
+    f.type("Text1", "22220");
+    f.settleGeneral();
+    f.settleGeneral();
+    QCOMPARE(types->currentIndex(), 4);
+    QCOMPARE(f.caption("labelk1"), QString("1"));
+    const QString interval = f.caption("p1_time");
+    QVERIFY(interval != "-");
+
+    const struct
+    {
+        const char *button;
+        const char *type;
+    } switches[] = {{"lang2", "雙排滾子軸承"}, {"lang1", "Spherical roller bearings"}};
+    for (const auto &step : switches) {
+        clickPicture(f, step.button);
+        QCOMPARE(types->currentIndex(), 4);
+        QCOMPARE(types->currentText(), QString::fromUtf8(step.type));
+        QCOMPARE(types->count(), 5);
+        for (int i = 0; i < 13; ++i)
+            QCOMPARE(f.control("Image50", i)->isHidden(), i != 4);
+        QCOMPARE(programState().pictureIndex, 4);
+        f.settleGeneral();
+        QCOMPARE(f.caption("labelk1"), QString("1"));
+        QCOMPARE(f.caption("p1_time"), interval);
+        QCOMPARE(f.text("Text2"), QString("180"));
+        QCOMPARE(f.text("Text3"), QString("100"));
+        QCOMPARE(f.text("Text4"), QString("46"));
+    }
+    QCOMPARE(types->itemText(4), QString("Spherical roller bearings"));
+}
+
+// Text typed into the list's field, or a catalogue bearing of type 0, selects no entry; the
+// switch then selects none either and leaves the field's text and the picture alone.
+void LanguageSwitch::bearingTypeWithoutSelectionStaysUnselected()
+{
+    CycleFixture f(SampleLubricators, SampleBearings + "X0,0,47,20,14,1\r\n");
+    auto *types = f.control<QComboBox>("Combo1");
+    types->setCurrentIndex(2);
+    types->setEditText("my own bearing");
 
     clickPicture(f, "lang2");
-    QCOMPARE(types->currentIndex(), 0);
-    QCOMPARE(types->currentText(), QString::fromUtf8("深溝滾珠軸承"));
-    QCOMPARE(types->itemText(4), QString::fromUtf8("雙排滾子軸"));
-    QCOMPARE(types->count(), 5);
-    QVERIFY(!f.control("Image50", 0)->isHidden());
-    QVERIFY(f.control("Image50", 3)->isHidden());
-    QCOMPARE(programState().pictureIndex, 0);
+    QCOMPARE(types->currentIndex(), -1);
+    QCOMPARE(types->currentText(), QString("my own bearing"));
+    QCOMPARE(types->itemText(2), QString::fromUtf8("滾柱軸承"));
+    QVERIFY(!f.control("Image50", 2)->isHidden());
+    QCOMPARE(programState().pictureIndex, 2);
+
+    clickPicture(f, "lang1");
+    f.type("Text1", "X0");
+    f.settleGeneral();
+    QCOMPARE(types->currentIndex(), -1);
+    clickPicture(f, "lang2");
+    QCOMPARE(types->currentIndex(), -1);
+    QCOMPARE(types->currentText(), QString());
+    QCOMPARE(f.text("Text2"), QString("47"));
 }
 
 void LanguageSwitch::motorSeriesSurvivesSwitch()

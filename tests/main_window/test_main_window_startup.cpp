@@ -264,7 +264,7 @@ void MainWindowStartUp::initialCaptionsAndStates()
     QCOMPARE(f.control<QPushButton>("modify_work_condition")->text(),
              QString("modify working condition"));
 
-    QCOMPARE(f.control("lang1")->toolTip(), QString("Englist"));
+    QCOMPARE(f.control("lang1")->toolTip(), QString("English"));
     QCOMPARE(f.control("lang2")->toolTip(), QString("Traditional Chinese"));
     QCOMPARE(f.control("print_form")->toolTip(), QString("Print Parameter"));
     QCOMPARE(f.control("Image4")->toolTip(), QString("Information"));

@@ -1,0 +1,85 @@
+#include "main_window/number_box_marks.h"
+
+#include "calculation/number_rules.h"
+#include "main_window/caption_table.h"
+#include "main_window/main_window_controls.h"
+#include "main_window/program_state.h"
+#include "main_window/window_look.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace quenra {
+
+NumberBoxMarks::NumberBoxMarks(const MainWindowControls &c, QObject *parent) : QObject(parent)
+{
+    // The volume reads D and B, the feed setting the capacity and the motor interval its hours
+    // as a whole; d, the speeds, the general hours and the adjusted K are read by their
+    // leading number.
+    for (QLineEdit *box : {c.Text2, c.Text4, c.Text8, c.Text17, c.Text20})
+        watch(box, Reading::StrictNumber);
+    for (QLineEdit *box : {c.Text3, c.Text5, c.Text51, c.Text21, c.Text13, c.Text22})
+        watch(box, Reading::LeadingNumber);
+}
+
+void NumberBoxMarks::applyLanguage()
+{
+    for (const WatchedBox &watched : m_boxes)
+        judge(watched);
+}
+
+void NumberBoxMarks::watch(QLineEdit *box, Reading reading)
+{
+    if (!box)
+        return;
+    m_boxes.push_back({box, reading, box->palette()});
+    const std::size_t index = m_boxes.size() - 1;
+    connect(box, &QLineEdit::textChanged, this, [this, index] { judge(m_boxes[index]); });
+    judge(m_boxes[index]);
+}
+
+void NumberBoxMarks::judge(const WatchedBox &watched) const
+{
+    const QString note =
+        partialReadNote(watched.box->text(), watched.reading, programState().languageMode);
+    if (note.isEmpty()) {
+        watched.box->setPalette(watched.plain);
+    } else {
+        QPalette marked = watched.plain;
+        marked.setColor(QPalette::Window, look::warningColour());
+        marked.setColor(QPalette::Base, look::warningColour());
+        watched.box->setPalette(marked);
+    }
+    watched.box->setToolTip(note);
+}
+
+// Empty when the box's reading takes the text as the one number it shows, or when the text is
+// empty or "-" (no number given yet, or the failure display).
+QString NumberBoxMarks::partialReadNote(const QString &text, Reading reading, int language)
+{
+    const std::string whole = text.toStdString();
+    // The blanks, tabs and line feeds the leading-number rule passes over wherever they stand.
+    std::string compact = whole;
+    std::erase_if(compact, [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; });
+    if (compact.empty() || compact == "-")
+        return QString();
+
+    if (reading == Reading::StrictNumber) {
+        if (strictNumber(whole))
+            return QString();
+        return windowText(WindowText::NotANumber, language);
+    }
+
+    if (strictNumber(compact))
+        return QString();
+    const std::optional<double> read = leadingNumberIfAny(whole);
+    // A number too large for a double is read as no number by every calculation.
+    if (!read || !std::isfinite(*read))
+        return windowText(WindowText::NotANumber, language);
+    return windowText(WindowText::ReadAs, language).arg(QString::fromStdString(generalForm(*read)));
+}
+
+} // namespace quenra

@@ -1,0 +1,54 @@
+#pragma once
+
+// Marks the number boxes of the main window whose text the calculations read only in part or
+// not at all: "1,450" as the speed is read as 1, a capacity of "250ml" is no number. A marked
+// box gets the warning background and a tooltip in the current language that says what was
+// read; once its text is one number as a whole again (or empty, or "-"), the box looks exactly
+// as it did before.
+//
+// A box is judged on every change of its text, by the user or by the program, shown or hidden;
+// between changes nothing runs, so an idle tick costs nothing here.
+
+#include <QObject>
+#include <QPalette>
+
+#include <vector>
+
+class QLineEdit;
+
+namespace quenra {
+
+struct MainWindowControls;
+
+class NumberBoxMarks : public QObject
+{
+public:
+    // Watches D, d and B, the speed and hours of both panels, both capacity boxes and both
+    // adjusted-K boxes, and judges their present texts at once.
+    NumberBoxMarks(const MainWindowControls &controls, QObject *parent);
+
+    // Rewrites the tooltips of the marked boxes in the language now in use.
+    void applyLanguage();
+
+private:
+    // How the calculations read a box.
+    enum class Reading {
+        LeadingNumber, // blanks anywhere set aside, the leading number counts
+        StrictNumber, // blanks around set aside, the whole text must be a number
+    };
+
+    struct WatchedBox
+    {
+        QLineEdit *box;
+        Reading reading;
+        QPalette plain; // the look of the box when it is not marked
+    };
+
+    void watch(QLineEdit *box, Reading reading);
+    void judge(const WatchedBox &watched) const;
+    static QString partialReadNote(const QString &text, Reading reading, int language);
+
+    std::vector<WatchedBox> m_boxes;
+};
+
+} // namespace quenra
