@@ -7,6 +7,6 @@ bash scripts/setup.sh
 cd build/run
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: starting under xvfb-run (the window is not visible)."
-    exec xvfb-run -a ../src/quenra
+    exec xvfb-run -a ../src/app/quenra
 fi
-exec ../src/quenra
+exec ../src/app/quenra

@@ -1,3 +1,4 @@
+#include "app/side_windows.h"
 #include "aux_windows/splash_window.h"
 #include "main_window/main_window.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     quenra::SplashWindow splash;
     QObject::connect(&splash, &quenra::SplashWindow::finished, &app, [&window] {
         window = std::make_unique<quenra::MainWindow>();
+        quenra::app::connectSideWindows(*window);
         window->show();
     });
     splash.show();

@@ -1,11 +1,10 @@
 #include "aux_windows/big_picture_window.h"
 
-#include "aux_windows/rendered_picture.h"
-#include "main_window/program_state.h"
-#include "main_window/toolkit/control_array.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
 #include "resources/picture_names.h"
+#include "toolkit/control_array.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/svg_picture.h"
+#include "toolkit/twips.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -28,17 +27,20 @@ QImage BigPictureWindow::enlargedPicture(int k)
 {
     if (k < 0 || k >= PictureCount)
         return QImage();
-    // Drawn once per run: every load shows all thirteen.
+    // Drawn once per run (again only if the screen's pixel ratio changes): every load shows
+    // all thirteen.
     static std::array<QImage, PictureCount> rendered;
-    if (rendered[k].isNull())
-        rendered[k] =
-            renderSvgPicture(pictures::bearingPicture(k), QSize(PicturePixels, PicturePixels));
+    const qreal ratio = toolkit::screenPixelRatio();
+    if (rendered[k].isNull() || rendered[k].devicePixelRatio() != ratio)
+        rendered[k] = toolkit::renderSvgPicture(
+            pictures::bearingPicture(k), QSize(PicturePixels, PicturePixels), Qt::white, ratio);
     return rendered[k];
 }
 
-BigPictureWindow::BigPictureWindow()
+BigPictureWindow::BigPictureWindow(PictureIndexSource pictureIndex)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_pictureIndex(pictureIndex ? std::move(pictureIndex) : PictureIndexSource([] { return 0; })),
       m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("big_pic"));
@@ -56,7 +58,7 @@ BigPictureWindow::BigPictureWindow()
 
     for (auto *picture : m_image100)
         picture->hide();
-    const int k = programState().pictureIndex;
+    const int k = m_pictureIndex();
     if (auto *picture = image100(k))
         picture->show();
     storeAppliedState(k);
@@ -69,10 +71,10 @@ BigPictureWindow::BigPictureWindow()
     m_timer1->start();
 }
 
-BigPictureWindow *BigPictureWindow::open()
+BigPictureWindow *BigPictureWindow::open(PictureIndexSource pictureIndex)
 {
     delete loadedBigPicture.data();
-    loadedBigPicture = new BigPictureWindow;
+    loadedBigPicture = new BigPictureWindow(std::move(pictureIndex));
     loadedBigPicture->show();
     return loadedBigPicture;
 }
@@ -103,7 +105,7 @@ void BigPictureWindow::followSelection()
     // A resize can arrive while the window is still being built.
     if (!m_image100.back())
         return;
-    const int k = programState().pictureIndex;
+    const int k = m_pictureIndex();
     for (int i = 0; i < PictureCount; ++i) {
         if (i != k)
             m_image100[i]->hide();

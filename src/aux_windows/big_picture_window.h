@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QTimer;
 
@@ -26,10 +27,14 @@ public:
     static constexpr int FollowIntervalMs = 400;
     static constexpr int PicturePixels = 470;
 
+    // Where the window reads the index of the picture to show (PictureIndex: 0 to 4 the bearing
+    // types, 5 to 12 the motor series), at its load and at every tick.
+    using PictureIndexSource = std::function<int()>;
+
     // The bearing picture's click: unloads the loaded window, if any, and loads and shows a new
-    // one at its design size and place. Returns the new window. Not to be called from inside
-    // the window's own handlers, since the old window is deleted at once.
-    static BigPictureWindow *open();
+    // one at its design size and place, following pictureIndex. Returns the new window. Not to
+    // be called from inside the window's own handlers, since the old window is deleted at once.
+    static BigPictureWindow *open(PictureIndexSource pictureIndex);
     // The loaded window, or nullptr; closing the window unloads it.
     static BigPictureWindow *loadedWindow();
 
@@ -42,7 +47,7 @@ protected:
 
 private:
     // Loading shows the picture PictureIndex over the whole client area and starts Timer1.
-    BigPictureWindow();
+    explicit BigPictureWindow(PictureIndexSource pictureIndex);
 
     void onTimer1Tick();
     void followSelection();
@@ -50,6 +55,7 @@ private:
     void storeAppliedState(int k);
     toolkit::PictureBox *image100(int k) const;
 
+    PictureIndexSource m_pictureIndex;
     std::array<toolkit::PictureBox *, PictureCount> m_image100 {};
     QTimer *m_timer1;
     // The outer size (twips) and picture index last applied to the layout.

@@ -1,12 +1,11 @@
 #include "aux_windows/help_window.h"
 
 #include "aux_windows/help_text.h"
-#include "aux_windows/rendered_picture.h"
-#include "main_window/program_state.h"
-#include "main_window/toolkit/fonts.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
 #include "resources/picture_names.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/svg_picture.h"
+#include "toolkit/twips.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -44,7 +43,7 @@ void centreOnScreen(QWidget *window)
 
 } // namespace
 
-HelpWindow::HelpWindow()
+HelpWindow::HelpWindow(int languageMode)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint),
@@ -61,8 +60,8 @@ HelpWindow::HelpWindow()
     m_image1->setStretch(true);
     toolkit::setTwipGeometry(m_image1, 120, 240, 732, 732);
     // The symbol's corners take the window's face, as the picture was made against it.
-    const QImage symbol =
-        renderSvgPicture(pictures::HelpSymbol, SymbolPixels, palette().color(QPalette::Window));
+    const QImage symbol = toolkit::renderSvgPicture(pictures::HelpSymbol, SymbolPixels,
+                                                    palette().color(QPalette::Window));
     m_image1->setPicture(QPixmap::fromImage(symbol), pictures::HelpSymbol);
 
     m_label1->setObjectName(QStringLiteral("Label1"));
@@ -72,12 +71,12 @@ HelpWindow::HelpWindow()
     m_label1->setWordWrap(true);
     m_label1->setText(QStringLiteral("..."));
 
-    const QString paragraph = helpParagraph(programState().languageMode);
+    const QString paragraph = helpParagraph(languageMode);
     if (!paragraph.isNull())
         m_label1->setText(paragraph);
 }
 
-HelpWindow *HelpWindow::showOrRaise()
+HelpWindow *HelpWindow::showOrRaise(int languageMode)
 {
     // A closed window waits for its deletion hidden; it counts as unloaded.
     if (loadedHelp && loadedHelp->isVisible()) {
@@ -87,7 +86,7 @@ HelpWindow *HelpWindow::showOrRaise()
         loadedHelp->activateWindow();
         return loadedHelp;
     }
-    loadedHelp = new HelpWindow;
+    loadedHelp = new HelpWindow(languageMode);
     centreOnScreen(loadedHelp);
     loadedHelp->show();
     return loadedHelp;

@@ -1,9 +1,9 @@
 #include "aux_windows/splash_window.h"
 
-#include "aux_windows/rendered_picture.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
 #include "resources/picture_names.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/svg_picture.h"
+#include "toolkit/twips.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -50,9 +50,9 @@ SplashWindow::SplashWindow(ClockText clock)
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setStretch(true);
     toolkit::setTwipGeometry(m_image1, 0, 0, ClientWidthTwips, ClientHeightTwips);
-    m_image1->setPicture(
-        QPixmap::fromImage(renderSvgPicture(pictures::SplashWordmark, WordmarkPixels)),
-        pictures::SplashWordmark);
+    m_image1->setPicture(QPixmap::fromImage(toolkit::renderSvgPicture(pictures::SplashWordmark,
+                                                                      WordmarkPixels, Qt::white)),
+                         pictures::SplashWordmark);
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(TickIntervalMs);

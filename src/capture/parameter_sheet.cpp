@@ -4,8 +4,8 @@
 #include "capture/sheet_layout.h"
 #include "capture/sheet_preview.h"
 #include "capture/window_capture.h"
-#include "main_window/toolkit/event_pump.h"
-#include "main_window/toolkit/stop_message.h"
+#include "toolkit/event_pump.h"
+#include "toolkit/stop_message.h"
 
 #include <QDir>
 #include <QImage>

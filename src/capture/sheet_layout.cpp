@@ -1,6 +1,6 @@
 #include "capture/sheet_layout.h"
 
-#include "main_window/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QScreen>
 

@@ -1,7 +1,7 @@
 #include "capture/sheet_preview.h"
 
 #include "capture/sheet_output.h"
-#include "main_window/toolkit/stop_message.h"
+#include "toolkit/stop_message.h"
 
 #include <QDir>
 #include <QFileDialog>

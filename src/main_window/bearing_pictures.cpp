@@ -1,11 +1,11 @@
 #include "main_window/bearing_pictures.h"
 
 #include "main_window/main_window_controls.h"
-#include "main_window/toolkit/control_array.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
 #include "main_window/window_look.h"
 #include "resources/picture_names.h"
+#include "toolkit/control_array.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 namespace quenra {
 

@@ -1,8 +1,8 @@
 #include "main_window/caption_table.h"
 
 #include "main_window/main_window_controls.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/drop_down_lists.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/drop_down_lists.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "main_window/general_bearing_panel.h"
 
 #include "main_window/main_window_controls.h"
-#include "main_window/toolkit/control_array.h"
 #include "main_window/twin_frames.h"
 #include "main_window/window_look.h"
+#include "toolkit/control_array.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

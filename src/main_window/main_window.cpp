@@ -1,31 +1,28 @@
 #include "main_window/main_window.h"
 
-#include "aux_windows/big_picture_window.h"
-#include "aux_windows/help_window.h"
-#include "capture/parameter_sheet.h"
 #include "main_window/bearing_pictures.h"
-#include "main_window/built_in_picture.h"
 #include "main_window/caption_table.h"
 #include "main_window/catalogue_warning.h"
 #include "main_window/cycles/calculations.h"
 #include "main_window/general_bearing_panel.h"
 #include "main_window/motor_panel.h"
 #include "main_window/number_box_marks.h"
-#include "main_window/program_state.h"
-#include "main_window/toolkit/appearance.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/check_boxes.h"
-#include "main_window/toolkit/drop_down_lists.h"
-#include "main_window/toolkit/event_pump.h"
-#include "main_window/toolkit/fonts.h"
-#include "main_window/toolkit/option_buttons.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/stop_message.h"
-#include "main_window/toolkit/twips.h"
 #include "main_window/top_bar.h"
 #include "main_window/window_look.h"
 #include "main_window/working_conditions_panel.h"
+#include "quenra/version.h"
 #include "resources/picture_names.h"
+#include "toolkit/appearance.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/check_boxes.h"
+#include "toolkit/drop_down_lists.h"
+#include "toolkit/event_pump.h"
+#include "toolkit/fonts.h"
+#include "toolkit/option_buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/stop_message.h"
+#include "toolkit/svg_picture.h"
+#include "toolkit/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,11 +77,13 @@ MainWindow::~MainWindow() = default; // Calculations is complete here
 void MainWindow::buildControls()
 {
     setObjectName("main");
-    setWindowTitle("quenra Calculation 1.5");
-    setWindowIcon(QIcon(builtInPicture(pictures::WindowIcon, IconPixels)));
+    setWindowTitle(QStringLiteral("quenra Calculation ") + QLatin1String(Version));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(toolkit::renderSvgPicture(pictures::WindowIcon, IconPixels))));
     setFont(toolkit::windowFont());
     toolkit::setTwipGeometry(this, StoredLeft, StoredTop, StoredWidth, StoredHeight);
-    m_backgroundLogo = builtInPicture(pictures::BackgroundLogo, BackgroundLogoPixels);
+    m_backgroundLogo = QPixmap::fromImage(
+        toolkit::renderSvgPicture(pictures::BackgroundLogo, BackgroundLogoPixels));
 
     // Created in this order so that the working-conditions panels lie above the others.
     buildTopBar(this, m_controls);
@@ -128,24 +127,16 @@ void MainWindow::connectControls()
                                      [this](int index) { SelectMotorOption(index); });
 
     // Watching before the start-up, so that every text from now on is judged.
-    m_numberMarks = new NumberBoxMarks(c, this);
+    m_numberMarks = new NumberBoxMarks(
+        c, [this] { return m_languageMode; }, this);
 
-    openSideWindows();
+    connect(c.Image4, &PictureBox::clicked, this, &MainWindow::helpRequested);
+    for (PictureBox *picture : c.Image50)
+        connect(picture, &PictureBox::clicked, this, &MainWindow::enlargedPictureRequested);
+    connect(c.print_form, &PictureBox::clicked, this, &MainWindow::parameterSheetRequested);
     // The cycles run from the first tick on, also when the start-up stops early.
     m_calculations = std::make_unique<Calculations>(
         this, m_data, [this] { return m_ductChoice; }, [this] { return m_lastMotorOptionIndex; });
-}
-
-// The help window, the enlarged bearing picture and the parameter sheet.
-void MainWindow::openSideWindows()
-{
-    const MainWindowControls &c = m_controls;
-    using toolkit::PictureBox;
-    connect(c.Image4, &PictureBox::clicked, this, [] { HelpWindow::showOrRaise(); });
-    for (PictureBox *picture : c.Image50)
-        connect(picture, &PictureBox::clicked, this, [] { BigPictureWindow::open(); });
-    connect(c.print_form, &PictureBox::clicked, this,
-            [this] { capture::printParameterSheet(this); });
 }
 
 // The start-up sequence, in its order. A missing catalogue ends it after its message; the
@@ -160,7 +151,7 @@ void MainWindow::runStartUp()
     toolkit::setTwipTop(c.Frame1[5], toolkit::twipTop(c.Frame1[1]));
     toolkit::setTwipTop(c.Frame1[10], toolkit::twipTop(c.Frame1[1]));
 
-    programState().languageMode = EnglishLanguage;
+    m_languageMode = EnglishLanguage;
     ApplyLanguage(c, EnglishLanguage);
 
     c.Text51->setText(QString::number(c.VScroll1->value()));
@@ -212,7 +203,7 @@ void MainWindow::buildCalculationTables()
 void MainWindow::switchLanguage(int language)
 {
     const MainWindowControls &c = m_controls;
-    programState().languageMode = language;
+    m_languageMode = language;
     ApplyLanguage(c, language);
     m_numberMarks->applyLanguage();
     toolkit::repaintNow(this);

@@ -8,6 +8,10 @@
 // The calculation cycles reach the controls through controls() (or by object name, which is
 // the control name) and connect their handlers to the timers Timer1, Timer2 and Timer3K,
 // which run from the moment the window is created.
+//
+// The window knows none of the windows it has opened beside it: it says what the user asked
+// for through its signals, and its creator opens them, reading languageMode() and
+// pictureIndex() for them.
 
 #include "catalogues/catalogues.h"
 #include "main_window/cycles/calculation_data.h"
@@ -53,6 +57,13 @@ public:
     // The calculation cycles and the condition factor update the three timers run.
     Calculations &calculations() const { return *m_calculations; }
 
+    // The language of the captions: 1 English, 2 Traditional Chinese. The help window opens
+    // in it.
+    int languageMode() const { return m_languageMode; }
+    // The bearing picture selected last: 0 to 4 the bearing types, 5 to 12 the motor series.
+    // The enlarged picture window follows it.
+    int pictureIndex() const { return m_pictureIndex; }
+
     // Mode and panel switching.
     void SelectGeneralBearing(); // click of Image1
     void SelectElectricMotor(); // click of Image2
@@ -71,6 +82,11 @@ public:
     using PauseFunction = std::function<void(int milliseconds)>;
     void setSlidePause(PauseFunction pause);
 
+signals:
+    void helpRequested(); // click of Image4
+    void enlargedPictureRequested(); // click of a bearing picture, Image50(k)
+    void parameterSheetRequested(); // click of print_form
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -83,8 +99,6 @@ private:
     void buildCalculationTables();
     void slideWorkingConditionsIn();
 
-    void openSideWindows();
-
     MainWindowControls m_controls;
     CalculationData m_data;
     std::unique_ptr<Calculations> m_calculations;
@@ -92,6 +106,8 @@ private:
     std::optional<int> m_ductChoice;
     std::optional<int> m_lastMotorOptionIndex;
     bool m_startUpCompleted = false;
+    int m_languageMode = 1;
+    int m_pictureIndex = 0;
     QPixmap m_backgroundLogo;
     PauseFunction m_slidePause;
 };

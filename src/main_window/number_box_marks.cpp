@@ -3,7 +3,6 @@
 #include "calculation/number_rules.h"
 #include "main_window/caption_table.h"
 #include "main_window/main_window_controls.h"
-#include "main_window/program_state.h"
 #include "main_window/window_look.h"
 
 #include <QLineEdit>
@@ -14,7 +13,9 @@
 
 namespace quenra {
 
-NumberBoxMarks::NumberBoxMarks(const MainWindowControls &c, QObject *parent) : QObject(parent)
+NumberBoxMarks::NumberBoxMarks(const MainWindowControls &c, LanguageSource languageMode,
+                               QObject *parent)
+    : QObject(parent), m_languageMode(std::move(languageMode))
 {
     // The volume reads D and B, the feed setting the capacity and the motor interval its hours
     // as a whole; d, the speeds, the general hours and the adjusted K are read by their
@@ -43,8 +44,7 @@ void NumberBoxMarks::watch(QLineEdit *box, Reading reading)
 
 void NumberBoxMarks::judge(const WatchedBox &watched) const
 {
-    const QString note =
-        partialReadNote(watched.box->text(), watched.reading, programState().languageMode);
+    const QString note = partialReadNote(watched.box->text(), watched.reading, m_languageMode());
     if (note.isEmpty()) {
         watched.box->setPalette(watched.plain);
     } else {

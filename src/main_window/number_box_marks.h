@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPalette>
 
+#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -23,9 +24,14 @@ struct MainWindowControls;
 class NumberBoxMarks : public QObject
 {
 public:
+    // The language the tooltips are written in, read at each judgement (1 English, 2 Traditional
+    // Chinese).
+    using LanguageSource = std::function<int()>;
+
     // Watches D, d and B, the speed and hours of both panels, both capacity boxes and both
     // adjusted-K boxes, and judges their present texts at once.
-    NumberBoxMarks(const MainWindowControls &controls, QObject *parent);
+    NumberBoxMarks(const MainWindowControls &controls, LanguageSource languageMode,
+                   QObject *parent);
 
     // Rewrites the tooltips of the marked boxes in the language now in use.
     void applyLanguage();
@@ -48,6 +54,7 @@ private:
     void judge(const WatchedBox &watched) const;
     static QString partialReadNote(const QString &text, Reading reading, int language);
 
+    LanguageSource m_languageMode;
     std::vector<WatchedBox> m_boxes;
 };
 

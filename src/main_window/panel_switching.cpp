@@ -4,12 +4,11 @@
 #include "main_window/main_window.h"
 
 #include "main_window/bearing_pictures.h"
-#include "main_window/program_state.h"
-#include "main_window/toolkit/check_boxes.h"
-#include "main_window/toolkit/drop_down_lists.h"
-#include "main_window/toolkit/event_pump.h"
-#include "main_window/toolkit/option_buttons.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/check_boxes.h"
+#include "toolkit/drop_down_lists.h"
+#include "toolkit/event_pump.h"
+#include "toolkit/option_buttons.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,7 +158,7 @@ void MainWindow::ShowBearingPicture()
     if (type < 0 || type >= 5)
         return;
     showOnlyBearingPicture(m_controls, type);
-    programState().pictureIndex = type;
+    m_pictureIndex = type;
     toolkit::repaintNow(this);
 }
 
@@ -173,7 +172,7 @@ void MainWindow::SelectMotorOption(int index)
         return;
     const int picture = index + 5;
     showOnlyBearingPicture(c, picture);
-    programState().pictureIndex = picture;
+    m_pictureIndex = picture;
     switch (index) {
     case 0:
     case 1:

@@ -1,10 +1,10 @@
 #include "main_window/top_bar.h"
 
 #include "main_window/main_window_controls.h"
-#include "main_window/toolkit/appearance.h"
-#include "main_window/toolkit/twips.h"
 #include "main_window/window_look.h"
 #include "resources/picture_names.h"
+#include "toolkit/appearance.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "main_window/twin_frames.h"
 
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/scroll_bars.h"
-#include "main_window/toolkit/twips.h"
 #include "main_window/window_look.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bars.h"
+#include "toolkit/twips.h"
 
 #include <QGroupBox>
 #include <QScrollBar>

@@ -1,19 +1,20 @@
 #include "main_window/window_look.h"
 
-#include "main_window/built_in_picture.h"
 #include "main_window/panel_frame.h"
-#include "main_window/toolkit/appearance.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/drop_down_lists.h"
-#include "main_window/toolkit/fonts.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/appearance.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/drop_down_lists.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/svg_picture.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QRadioButton>
 
 namespace quenra::look {
@@ -109,7 +110,7 @@ PictureBox *picture(QWidget *parent, const QString &name, Twips at, const QStrin
 {
     auto *box = place(new PictureBox(parent), name, at);
     box->setStretch(true);
-    box->setPicture(builtInPicture(resource, box->size()), resource);
+    box->setPicture(QPixmap::fromImage(toolkit::renderSvgPicture(resource, box->size())), resource);
     if (!toolTip.isEmpty())
         box->setToolTip(toolTip);
     return box;

@@ -1,9 +1,9 @@
 #include "main_window/working_conditions_panel.h"
 
 #include "main_window/main_window_controls.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/control_array.h"
 #include "main_window/window_look.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/control_array.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -35,11 +35,6 @@ inline constexpr const char *HelpSymbol = ":/pictures/help_symbol.svg";
 inline constexpr int BearingPictureCount = 13;
 
 // The resource path of bearing picture `index`; an empty path (no picture) outside 0 to 12.
-inline QString bearingPicture(int index)
-{
-    if (index < 0 || index >= BearingPictureCount)
-        return QString();
-    return QStringLiteral(":/pictures/bearing_%1.svg").arg(index);
-}
+QString bearingPicture(int index);
 
 } // namespace quenra::pictures

@@ -2,10 +2,9 @@
 // area, following the choice and the window's size within one tick of 400 ms.
 
 #include "aux_windows/big_picture_window.h"
-#include "main_window/program_state.h"
-#include "main_window/toolkit/control_array.h"
-#include "main_window/toolkit/picture_box.h"
-#include "screenshot.h"
+#include "support/screenshot.h"
+#include "toolkit/control_array.h"
+#include "toolkit/picture_box.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -14,10 +13,17 @@
 #include <QTimer>
 
 using quenra::BigPictureWindow;
-using quenra::programState;
 using quenra::toolkit::PictureBox;
 
 namespace {
+
+// The choice on the main window, which the enlarged picture follows.
+int chosenPicture = 0;
+
+BigPictureWindow *openBigPicture()
+{
+    return BigPictureWindow::open([] { return chosenPicture; });
+}
 
 constexpr int Count = BigPictureWindow::PictureCount;
 // A tick is due within 400 ms; allow a busy machine a little more.
@@ -72,7 +78,7 @@ void TestBigPictureWindow::cleanup()
     if (QWidget *window = BigPictureWindow::loadedWindow())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    programState().pictureIndex = 0;
+    chosenPicture = 0;
 }
 
 void TestBigPictureWindow::opensOnChosenPicture_data()
@@ -89,8 +95,8 @@ void TestBigPictureWindow::opensOnChosenPicture()
 {
     QFETCH(int, pictureIndex);
 
-    programState().pictureIndex = pictureIndex;
-    BigPictureWindow *window = BigPictureWindow::open();
+    chosenPicture = pictureIndex;
+    BigPictureWindow *window = openBigPicture();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     saveScreenshot(window, QStringLiteral("big_pic_%1").arg(pictureIndex));
 
@@ -110,8 +116,8 @@ void TestBigPictureWindow::opensOnChosenPicture()
 
 void TestBigPictureWindow::followsPictureIndexWithOnePictureShown()
 {
-    programState().pictureIndex = 0;
-    BigPictureWindow *window = BigPictureWindow::open();
+    chosenPicture = 0;
+    BigPictureWindow *window = openBigPicture();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     // Checked after every tick of the window's own timer.
@@ -122,7 +128,7 @@ void TestBigPictureWindow::followsPictureIndexWithOnePictureShown()
     connect(timer1, &QTimer::timeout, this, [&] { shownAtTicks.append(shownPictures(window)); });
 
     for (int next : {2, 9, 8, 12, 0}) {
-        programState().pictureIndex = next;
+        chosenPicture = next;
         QTRY_COMPARE_WITH_TIMEOUT(shownPictures(window), QList<int> {next}, FollowTimeoutMs);
         QCOMPARE(image100(window, next)->geometry(), window->rect());
     }
@@ -133,8 +139,8 @@ void TestBigPictureWindow::followsPictureIndexWithOnePictureShown()
 
 void TestBigPictureWindow::followsWindowSize()
 {
-    programState().pictureIndex = 3;
-    BigPictureWindow *window = BigPictureWindow::open();
+    chosenPicture = 3;
+    BigPictureWindow *window = openBigPicture();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     // Not square: the picture is stretched, its aspect ratio given up.
@@ -144,15 +150,15 @@ void TestBigPictureWindow::followsWindowSize()
     saveScreenshot(window, QStringLiteral("big_pic_resized"));
 
     // A new choice made after the resize fills the resized window too.
-    programState().pictureIndex = 10;
+    chosenPicture = 10;
     QTRY_COMPARE_WITH_TIMEOUT(shownPictures(window), QList<int> {10}, FollowTimeoutMs);
     QCOMPARE(image100(window, 10)->geometry(), QRect(0, 0, 700, 300));
 }
 
 void TestBigPictureWindow::noRelayoutWhileNothingChanged()
 {
-    programState().pictureIndex = 6;
-    BigPictureWindow *window = BigPictureWindow::open();
+    chosenPicture = 6;
+    BigPictureWindow *window = openBigPicture();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *timer1 = window->findChild<QTimer *>(QStringLiteral("Timer1"));
     QSignalSpy ticks(timer1, &QTimer::timeout);
@@ -169,15 +175,15 @@ void TestBigPictureWindow::noRelayoutWhileNothingChanged()
 
 void TestBigPictureWindow::reopeningGivesFreshWindowAtDesignSize()
 {
-    programState().pictureIndex = 1;
-    QPointer<BigPictureWindow> first = BigPictureWindow::open();
+    chosenPicture = 1;
+    QPointer<BigPictureWindow> first = openBigPicture();
     QVERIFY(QTest::qWaitForWindowExposed(first));
     first->resize(640, 200);
     QTRY_COMPARE_WITH_TIMEOUT(image100(first, 1)->geometry(), QRect(0, 0, 640, 200),
                               FollowTimeoutMs);
 
-    programState().pictureIndex = 11;
-    BigPictureWindow *second = BigPictureWindow::open();
+    chosenPicture = 11;
+    BigPictureWindow *second = openBigPicture();
     QVERIFY(!first);
     QCOMPARE(bigPictureWindows(), 1);
     QCOMPARE(BigPictureWindow::loadedWindow(), second);
@@ -192,18 +198,18 @@ void TestBigPictureWindow::reopeningGivesFreshWindowAtDesignSize()
 
 void TestBigPictureWindow::indexOutsidePicturesShowsNone()
 {
-    programState().pictureIndex = 13;
-    BigPictureWindow *window = BigPictureWindow::open();
+    chosenPicture = 13;
+    BigPictureWindow *window = openBigPicture();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(shownPictures(window).isEmpty());
 
-    programState().pictureIndex = -1;
+    chosenPicture = -1;
     auto *timer1 = window->findChild<QTimer *>(QStringLiteral("Timer1"));
     QSignalSpy ticks(timer1, &QTimer::timeout);
     QVERIFY(ticks.wait(1000));
     QVERIFY(shownPictures(window).isEmpty());
 
-    programState().pictureIndex = 7;
+    chosenPicture = 7;
     QTRY_COMPARE_WITH_TIMEOUT(shownPictures(window), QList<int> {7}, FollowTimeoutMs);
     QCOMPARE(image100(window, 7)->geometry(), window->rect());
 }

@@ -1,10 +1,9 @@
 // The help window: its paragraph in the language of its load, one window at a time.
 
 #include "aux_windows/help_window.h"
-#include "expected_help_text.h"
-#include "main_window/program_state.h"
-#include "main_window/toolkit/picture_box.h"
-#include "screenshot.h"
+#include "support/expected_help_text.h"
+#include "support/screenshot.h"
+#include "toolkit/picture_box.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include <QTest>
 
 using quenra::HelpWindow;
-using quenra::programState;
 
 namespace {
 
@@ -62,7 +60,6 @@ void TestHelpWindow::cleanup()
 {
     if (HelpWindow *window = HelpWindow::loadedWindow())
         unload(window);
-    programState().languageMode = 1;
 }
 
 void TestHelpWindow::paragraphInLanguageOfLoad_data()
@@ -84,8 +81,7 @@ void TestHelpWindow::paragraphInLanguageOfLoad()
     QFETCH(QString, paragraph);
     QFETCH(QString, screenshot);
 
-    programState().languageMode = languageMode;
-    HelpWindow *window = HelpWindow::showOrRaise();
+    HelpWindow *window = HelpWindow::showOrRaise(languageMode);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     if (!screenshot.isEmpty())
@@ -101,12 +97,11 @@ void TestHelpWindow::paragraphInLanguageOfLoad()
 
 void TestHelpWindow::secondOpenRaisesSameWindow()
 {
-    programState().languageMode = 1;
-    HelpWindow *first = HelpWindow::showOrRaise();
+    HelpWindow *first = HelpWindow::showOrRaise(1);
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    programState().languageMode = 2;
 
-    HelpWindow *second = HelpWindow::showOrRaise();
+    // Opened again while the language is 2: the window keeps its English paragraph.
+    HelpWindow *second = HelpWindow::showOrRaise(2);
     QCOMPARE(second, first);
     QCOMPARE(shownHelpWindows(), 1);
     QCOMPARE(label1(second)->text(), English);
@@ -115,14 +110,12 @@ void TestHelpWindow::secondOpenRaisesSameWindow()
 
 void TestHelpWindow::reopenedWindowTakesNewLanguage()
 {
-    programState().languageMode = 1;
-    HelpWindow *first = HelpWindow::showOrRaise();
-    programState().languageMode = 2;
+    HelpWindow *first = HelpWindow::showOrRaise(1);
     // A window closed but not yet deleted counts as unloaded.
     first->close();
     QCOMPARE(HelpWindow::loadedWindow(), nullptr);
 
-    HelpWindow *reopened = HelpWindow::showOrRaise();
+    HelpWindow *reopened = HelpWindow::showOrRaise(2);
     QVERIFY(reopened != first);
     QCOMPARE(shownHelpWindows(), 1);
     QCOMPARE(label1(reopened)->text(), Chinese);
@@ -131,7 +124,7 @@ void TestHelpWindow::reopenedWindowTakesNewLanguage()
 
 void TestHelpWindow::designLayout()
 {
-    HelpWindow *window = HelpWindow::showOrRaise();
+    HelpWindow *window = HelpWindow::showOrRaise(1);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->objectName(), QStringLiteral("help"));
     // 7296 x 2652 twips at 12 twips per pixel; sizable, without minimise or maximise.

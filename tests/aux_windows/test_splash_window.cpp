@@ -1,8 +1,8 @@
 // The splash: one tick, then two changes of the clock's seconds, then it closes and hands over.
 
 #include "aux_windows/splash_window.h"
-#include "main_window/toolkit/picture_box.h"
-#include "screenshot.h"
+#include "support/screenshot.h"
+#include "toolkit/picture_box.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -7,9 +7,9 @@
 #include "capture/sheet_preview.h"
 #include "capture/window_capture.h"
 #include "capture/window_frame.h"
-#include "fake_main_window.h"
-#include "main_window/toolkit/stop_message.h"
-#include "main_window/toolkit/twips.h"
+#include "support/fake_main_window.h"
+#include "toolkit/stop_message.h"
+#include "toolkit/twips.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "capture/window_capture.h"
 #include "capture/window_frame.h"
-#include "fake_main_window.h"
+#include "support/fake_main_window.h"
 
 #include <QPainter>
 #include <QTest>

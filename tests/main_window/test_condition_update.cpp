@@ -1,7 +1,7 @@
 // The condition factors K through the real window: Timer3K turns the working-condition options
 // into the K labels and shows the active mode's K in Text6.
 
-#include "cycle_fixture.h"
+#include "support/cycle_fixture.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The dial pictures through the real window: Image6 follows the caption of p1m and Image8 that
 // of p2m, at the moment the caption changes.
 
-#include "cycle_fixture.h"
+#include "support/cycle_fixture.h"
 
 #include <QtTest>
 

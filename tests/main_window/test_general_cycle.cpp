@@ -1,7 +1,7 @@
 // The General Bearing cycle through the real window: what one tick of Timer1 reruns after a
 // change of an input, in its order, and what it leaves alone.
 
-#include "cycle_fixture.h"
+#include "support/cycle_fixture.h"
 
 #include <QtTest>
 

@@ -2,13 +2,12 @@
 // and to its Electric Motor twin, the units stay, and only captions change; the chosen bearing
 // type stays chosen, with its picture, its K and its interval.
 
-#include "cycle_fixture.h"
+#include "support/cycle_fixture.h"
 
 #include "main_window/caption_table.h"
-#include "main_window/program_state.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,10 +150,10 @@ void LanguageSwitch::captionsOfBothPanels()
     QCOMPARE(captionOf(target), english);
     clickPicture(f, "lang2");
     QCOMPARE(captionOf(target), chinese);
-    QCOMPARE(programState().languageMode, 2);
+    QCOMPARE(f.window->languageMode(), 2);
     clickPicture(f, "lang1");
     QCOMPARE(captionOf(target), english);
-    QCOMPARE(programState().languageMode, 1);
+    QCOMPARE(f.window->languageMode(), 1);
 }
 
 void LanguageSwitch::firstLanguageClickSetsButtonCaption()
@@ -203,7 +202,7 @@ void LanguageSwitch::bearingTypeSurvivesSwitch()
         QCOMPARE(types->count(), 5);
         for (int i = 0; i < 13; ++i)
             QCOMPARE(f.control("Image50", i)->isHidden(), i != 4);
-        QCOMPARE(programState().pictureIndex, 4);
+        QCOMPARE(f.window->pictureIndex(), 4);
         f.settleGeneral();
         QCOMPARE(f.caption("labelk1"), QString("1"));
         QCOMPARE(f.caption("p1_time"), interval);
@@ -228,7 +227,7 @@ void LanguageSwitch::bearingTypeWithoutSelectionStaysUnselected()
     QCOMPARE(types->currentText(), QString("my own bearing"));
     QCOMPARE(types->itemText(2), QString::fromUtf8("滾柱軸承"));
     QVERIFY(!f.control("Image50", 2)->isHidden());
-    QCOMPARE(programState().pictureIndex, 2);
+    QCOMPARE(f.window->pictureIndex(), 2);
 
     clickPicture(f, "lang1");
     f.type("Text1", "X0");
@@ -252,7 +251,7 @@ void LanguageSwitch::motorSeriesSurvivesSwitch()
     for (int i = 0; i < 13; ++i)
         QCOMPARE(f.control("Image50", i)->isHidden(), i != 7);
     QCOMPARE(toolkit::twipLeft(f.control("Image50", 7)), 720);
-    QCOMPARE(programState().pictureIndex, 7);
+    QCOMPARE(f.window->pictureIndex(), 7);
     for (int size = 8; size <= 22; ++size)
         QVERIFY(f.control("Option7", size)->isEnabled());
     QCOMPARE(f.window->lastMotorOptionIndex(), std::optional<int>(2));
@@ -261,7 +260,7 @@ void LanguageSwitch::motorSeriesSurvivesSwitch()
     QTest::mouseClick(f.control("Option7", 0), Qt::LeftButton);
     clickPicture(f, "lang1");
     QVERIFY(!f.control("Option7", 22)->isEnabled());
-    QCOMPARE(programState().pictureIndex, 5);
+    QCOMPARE(f.window->pictureIndex(), 5);
 }
 
 void LanguageSwitch::selectionsAndTextsSurviveSwitch()

@@ -2,10 +2,10 @@
 // in both languages and in every panel state. With QUENRA_SCREENSHOT_DIR set, the states are
 // also written there as pictures to look at.
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "main_window/panel_frame.h"
-#include "main_window/toolkit/caption_label.h"
+#include "toolkit/caption_label.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,12 +1,11 @@
 // The main window after its start-up: size, panels, pictures, initial captions and states,
 // the catalogue lists, and what a missing or oversized catalogue leaves behind.
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
-#include "main_window/program_state.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,8 +67,6 @@ private slots:
 
 void MainWindowStartUp::windowAndPanelsAfterStartUp()
 {
-    programState().pictureIndex = 9;
-    programState().languageMode = 2;
     WindowFixture f;
     MainWindow &window = *f.window;
 
@@ -91,8 +88,8 @@ void MainWindowStartUp::windowAndPanelsAfterStartUp()
 
     QCOMPARE(shownPictures(f), QStringList {"Image50(0)"});
     QCOMPARE(twipRect(f.control("Image50", 0)), QRect(720, 480, 2820, 2820));
-    QCOMPARE(programState().pictureIndex, 0);
-    QCOMPARE(programState().languageMode, 1);
+    QCOMPARE(f.window->pictureIndex(), 0);
+    QCOMPARE(f.window->languageMode(), 1);
 
     QVERIFY(window.timer1()->isActive());
     QVERIFY(!window.timer2()->isActive());

@@ -1,9 +1,9 @@
 // The Electric Motor cycle through the real window: the key from the option captions, the hours
 // limit before the change test, what a tick reruns and what it leaves, and the hours scroll bars.
 
-#include "cycle_fixture.h"
+#include "support/cycle_fixture.h"
 
-#include "main_window/toolkit/option_buttons.h"
+#include "toolkit/option_buttons.h"
 
 #include <QScrollBar>
 #include <QStyle>

@@ -2,7 +2,7 @@
 // colour and a tooltip in the current language that says what was read; mended, they look
 // exactly as before. Texts the program writes are judged like typed ones.
 
-#include "cycle_fixture.h"
+#include "support/cycle_fixture.h"
 
 #include "main_window/window_look.h"
 

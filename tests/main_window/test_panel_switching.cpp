@@ -2,11 +2,10 @@
 // slide (also when a click arrives in its middle), the bearing picture, the motor options and
 // the duct choice, through the real window and its controls.
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
-#include "main_window/program_state.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -115,7 +114,7 @@ void PanelSwitching::electricMotorPanel()
 
     QCOMPARE(shownPictures(f), QList<int> {5});
     QCOMPARE(twipPosition(f.control("Image50", 5)), QPoint(720, 480));
-    QCOMPARE(programState().pictureIndex, 5);
+    QCOMPARE(f.window->pictureIndex(), 5);
     for (int size = 8; size <= 22; ++size)
         QCOMPARE(f.control("Option7", size)->isEnabled(), size < 20);
     QVERIFY(!f.window->timer1()->isActive());
@@ -130,14 +129,14 @@ void PanelSwitching::backToGeneralBearing()
     f.control<QComboBox>("Combo1")->setCurrentIndex(4);
     click(f.control("Image2"));
     click(f.control("Option7", 6));
-    QCOMPARE(programState().pictureIndex, 11);
+    QCOMPARE(f.window->pictureIndex(), 11);
 
     click(f.control("Image1"));
     for (int i = 0; i <= 10; ++i)
         QCOMPARE(f.control("Frame1", i)->isHidden(), i >= 5);
     QCOMPARE(shownPictures(f), QList<int> {4});
     QCOMPARE(twipPosition(f.control("Image50", 4)), QPoint(720, 480));
-    QCOMPARE(programState().pictureIndex, 4);
+    QCOMPARE(f.window->pictureIndex(), 4);
     QVERIFY(f.window->timer1()->isActive());
     QVERIFY(!f.window->timer2()->isActive());
     // The motor frames keep their place in the right column, hidden.
@@ -163,7 +162,7 @@ void PanelSwitching::seriesEnableTheirSizes()
     QVERIFY(largest->isChecked());
     click(f.control("Option7", 4));
     QCOMPARE(shownPictures(f), QList<int> {9});
-    QCOMPARE(programState().pictureIndex, 9);
+    QCOMPARE(f.window->pictureIndex(), 9);
     for (int size = 8; size <= 22; ++size)
         QCOMPARE(f.control("Option7", size)->isEnabled(), size < 20);
     // Disabled, but still the selected size.
@@ -172,7 +171,7 @@ void PanelSwitching::seriesEnableTheirSizes()
     // "222XX" and "232XX" share a drawing but keep their own picture index.
     click(f.control("Option7", 7));
     QCOMPARE(shownPictures(f), QList<int> {12});
-    QCOMPARE(programState().pictureIndex, 12);
+    QCOMPARE(f.window->pictureIndex(), 12);
 }
 
 void PanelSwitching::sizeClickOnlyRecordsIndex()
@@ -183,7 +182,7 @@ void PanelSwitching::sizeClickOnlyRecordsIndex()
     click(f.control("Option7", 14));
     QCOMPARE(f.window->lastMotorOptionIndex(), std::optional<int>(14));
     QCOMPARE(shownPictures(f), QList<int> {8});
-    QCOMPARE(programState().pictureIndex, 8);
+    QCOMPARE(f.window->pictureIndex(), 8);
     for (int size = 8; size <= 22; ++size)
         QVERIFY(f.control("Option7", size)->isEnabled());
     // Series and sizes are separate groups.
@@ -210,7 +209,7 @@ void PanelSwitching::bearingTypeShowsItsPicture()
     QCOMPARE(types->currentText(), QString("Cylindrical roller bearings"));
     QCOMPARE(shownPictures(f), QList<int> {2});
     QCOMPARE(twipPosition(f.control("Image50", 2)), QPoint(720, 480));
-    QCOMPARE(programState().pictureIndex, 2);
+    QCOMPARE(f.window->pictureIndex(), 2);
 
     // Chosen from the open list by the user.
     types->showPopup();
@@ -218,7 +217,7 @@ void PanelSwitching::bearingTypeShowsItsPicture()
     QTest::keyClick(types->view(), Qt::Key_Return);
     QCOMPARE(types->currentIndex(), 1);
     QCOMPARE(shownPictures(f), QList<int> {1});
-    QCOMPARE(programState().pictureIndex, 1);
+    QCOMPARE(f.window->pictureIndex(), 1);
 }
 
 void PanelSwitching::noBearingTypeKeepsPicture()
@@ -230,11 +229,11 @@ void PanelSwitching::noBearingTypeKeepsPicture()
     QTest::keyClicks(types->lineEdit(), "Angular contact");
     QCOMPARE(types->currentText(), QString("Angular contact"));
     QCOMPARE(shownPictures(f), QList<int> {3});
-    QCOMPARE(programState().pictureIndex, 3);
+    QCOMPARE(f.window->pictureIndex(), 3);
 
     types->setCurrentIndex(-1);
     QCOMPARE(shownPictures(f), QList<int> {3});
-    QCOMPARE(programState().pictureIndex, 3);
+    QCOMPARE(f.window->pictureIndex(), 3);
 }
 
 void PanelSwitching::workingConditionsSlideInAndHide()

@@ -1,10 +1,10 @@
 // Events raised by changes made in code as well as by the user, inside the change itself:
 // check boxes, drop-down lists and captions (the dial picture follows its setting label).
 
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/check_boxes.h"
-#include "main_window/toolkit/drop_down_lists.h"
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/check_boxes.h"
+#include "toolkit/drop_down_lists.h"
+#include "toolkit/picture_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>

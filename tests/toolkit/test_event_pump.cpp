@@ -1,6 +1,6 @@
 // Letting pending events run, repainting at once, and pausing.
 
-#include "main_window/toolkit/event_pump.h"
+#include "toolkit/event_pump.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>

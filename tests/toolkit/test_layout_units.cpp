@@ -1,7 +1,7 @@
 // Twips and the window font: the layout was drawn at 12 twips per pixel (120 dpi).
 
-#include "main_window/toolkit/fonts.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
 
 #include <QFontInfo>
 #include <QTextLayout>

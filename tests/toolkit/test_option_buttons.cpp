@@ -1,8 +1,8 @@
 // Option buttons: one group per container, click handler with the array index, run inside the
 // change that turns a button on, with the container's other buttons already off.
 
-#include "main_window/toolkit/control_array.h"
-#include "main_window/toolkit/option_buttons.h"
+#include "toolkit/control_array.h"
+#include "toolkit/option_buttons.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 // The picture control: JPEG files and built-in pictures, no picture, stretching, border, click.
 
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/picture_box.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Hours-per-day scroll bars: the up arrow raises the value, and every change of the value,
 // by code or by the user, raises the change event at once.
 
-#include "main_window/toolkit/scroll_bars.h"
+#include "toolkit/scroll_bars.h"
 
 #include <QScrollBar>
 #include <QStyle>

@@ -1,7 +1,7 @@
 // The stop message: stop icon, one OK button, empty title, modal until closed; and the hook
 // through which tests receive it instead.
 
-#include "main_window/toolkit/stop_message.h"
+#include "toolkit/stop_message.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,10 +2,10 @@
 
 #include "main_window/cycles/dial_picture.h"
 #include "main_window/cycles/find_control.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/check_boxes.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/scroll_bars.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/check_boxes.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bars.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

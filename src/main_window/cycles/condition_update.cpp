@@ -3,12 +3,12 @@
 #include "calculation/condition_factor.h"
 #include "calculation/number_rules.h"
 #include "main_window/cycles/find_control.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/check_boxes.h"
-#include "main_window/toolkit/control_array.h"
-#include "main_window/toolkit/drop_down_lists.h"
-#include "main_window/toolkit/event_pump.h"
-#include "main_window/toolkit/option_buttons.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/check_boxes.h"
+#include "toolkit/control_array.h"
+#include "toolkit/drop_down_lists.h"
+#include "toolkit/event_pump.h"
+#include "toolkit/option_buttons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

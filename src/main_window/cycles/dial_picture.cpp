@@ -2,8 +2,8 @@
 
 #include "calculation/number_rules.h"
 #include "main_window/cycles/lubricator_choice.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/picture_box.h"
 
 #include <QObject>
 

@@ -7,10 +7,10 @@
 #include "main_window/cycles/find_control.h"
 #include "main_window/cycles/k_source.h"
 #include "main_window/cycles/lubricator_choice.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/event_pump.h"
-#include "main_window/toolkit/option_buttons.h"
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/event_pump.h"
+#include "toolkit/option_buttons.h"
+#include "toolkit/picture_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>

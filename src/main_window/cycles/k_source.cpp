@@ -1,8 +1,8 @@
 #include "main_window/cycles/k_source.h"
 
 #include "calculation/number_rules.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/check_boxes.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/check_boxes.h"
 
 #include <QLineEdit>
 

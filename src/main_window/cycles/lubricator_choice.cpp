@@ -1,6 +1,6 @@
 #include "main_window/cycles/lubricator_choice.h"
 
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/picture_box.h"
 
 #include <QDir>
 

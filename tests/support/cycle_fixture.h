@@ -3,11 +3,11 @@
 // The main window with its timers stopped and the `device` pictures in place: a test runs the
 // ticks of the three timers itself, one at a time, and reads the controls by name.
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "main_window/cycles/calculations.h"
-#include "main_window/toolkit/caption_label.h"
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/caption_label.h"
+#include "toolkit/picture_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "main_window/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QStringList>
 

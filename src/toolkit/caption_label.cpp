@@ -1,4 +1,4 @@
-#include "main_window/toolkit/caption_label.h"
+#include "toolkit/caption_label.h"
 
 namespace quenra::toolkit {
 

@@ -1,4 +1,4 @@
-#include "main_window/toolkit/stop_message.h"
+#include "toolkit/stop_message.h"
 
 #include <QMessageBox>
 

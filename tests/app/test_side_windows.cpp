@@ -3,15 +3,14 @@
 // picture, the parameter sheet from the print button; closing the main window; and the splash
 // handing over to the main window as the program's start does.
 
-#include "../aux_windows/expected_help_text.h"
-#include "main_window_driver.h"
+#include "support/expected_help_text.h"
+#include "support/main_window_driver.h"
 
 #include "aux_windows/big_picture_window.h"
 #include "aux_windows/help_window.h"
 #include "aux_windows/splash_window.h"
 #include "capture/window_capture.h"
-#include "main_window/program_state.h"
-#include "main_window/toolkit/stop_message.h"
+#include "toolkit/stop_message.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -78,7 +77,6 @@ void SideWindows::cleanup()
     if (QWidget *big = BigPictureWindow::loadedWindow())
         big->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    programState() = ProgramState {};
 }
 
 void SideWindows::helpOpensInCurrentLanguage_data()
@@ -93,7 +91,7 @@ void SideWindows::helpOpensInCurrentLanguage()
 {
     QFETCH(bool, chinese);
     QFETCH(QString, paragraph);
-    WindowFixture f;
+    ProgramWindowFixture f;
     showWindow(f);
     if (QTest::currentTestFailed())
         return;
@@ -128,7 +126,7 @@ void SideWindows::helpOpensInCurrentLanguage()
 
 void SideWindows::helpKeepsItsLanguageUntilReopened()
 {
-    WindowFixture f;
+    ProgramWindowFixture f;
     showWindow(f);
     if (QTest::currentTestFailed())
         return;
@@ -174,7 +172,7 @@ void SideWindows::bigPictureFollowsMainWindow()
     QFETCH(int, opened);
     QFETCH(QStringList, after);
     QFETCH(int, followed);
-    WindowFixture f;
+    ProgramWindowFixture f;
     showWindow(f);
     if (QTest::currentTestFailed())
         return;
@@ -215,7 +213,7 @@ void SideWindows::bigPictureFollowsMainWindow()
 
 void SideWindows::bigPictureReopensAtDesignSize()
 {
-    WindowFixture f;
+    ProgramWindowFixture f;
     showWindow(f);
     if (QTest::currentTestFailed())
         return;
@@ -273,7 +271,7 @@ void SideWindows::closingMainWindowClosesTheOthers()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     EnvironmentOverride tempVariable("temp", temp.path());
-    WindowFixture f;
+    ProgramWindowFixture f;
     showWindow(f);
     if (QTest::currentTestFailed())
         return;
@@ -344,7 +342,7 @@ void SideWindows::printFormLeavesWindowAsItWas()
     const QString file = folder + QStringLiteral("/form_capture.bmp");
     EnvironmentOverride tempVariable("temp", folder);
 
-    WindowFixture f;
+    ProgramWindowFixture f;
     showWindow(f);
     if (QTest::currentTestFailed())
         return;
@@ -419,7 +417,7 @@ void SideWindows::splashHandsOverToMainWindow()
     // As the program's start wires them: the main window is made and shown on finished().
     connect(&splash, &SplashWindow::finished, this, [&] {
         visibleAtHandOver = visibleTopLevelNames();
-        f = std::make_unique<WindowFixture>();
+        f = std::make_unique<ProgramWindowFixture>();
         f->window->show();
         QTimer::singleShot(50, f->window.get(), [&] {
             visibleWithMainWindow = visibleTopLevelNames();

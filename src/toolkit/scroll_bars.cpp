@@ -1,4 +1,4 @@
-#include "main_window/toolkit/scroll_bars.h"
+#include "toolkit/scroll_bars.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>

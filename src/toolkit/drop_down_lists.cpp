@@ -1,4 +1,4 @@
-#include "main_window/toolkit/drop_down_lists.h"
+#include "toolkit/drop_down_lists.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

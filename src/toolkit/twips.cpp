@@ -1,4 +1,4 @@
-#include "main_window/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QRect>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "main_window/toolkit/check_boxes.h"
+#include "toolkit/check_boxes.h"
 
 #include <QCheckBox>
 

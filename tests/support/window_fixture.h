@@ -5,8 +5,8 @@
 
 #include "main_window/catalogue_warning.h"
 #include "main_window/main_window.h"
-#include "main_window/toolkit/control_array.h"
-#include "main_window/toolkit/stop_message.h"
+#include "toolkit/control_array.h"
+#include "toolkit/stop_message.h"
 
 #include <QColor>
 #include <QDir>

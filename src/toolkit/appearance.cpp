@@ -1,4 +1,4 @@
-#include "main_window/toolkit/appearance.h"
+#include "toolkit/appearance.h"
 
 #include <QColor>
 #include <QPalette>

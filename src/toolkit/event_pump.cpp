@@ -1,4 +1,4 @@
-#include "main_window/toolkit/event_pump.h"
+#include "toolkit/event_pump.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "main_window/toolkit/option_buttons.h"
+#include "toolkit/option_buttons.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

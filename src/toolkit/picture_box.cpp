@@ -1,4 +1,4 @@
-#include "main_window/toolkit/picture_box.h"
+#include "toolkit/picture_box.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -4,13 +4,14 @@
 // user makes them, what the window and the enlarged picture show, a snapshot of everything the
 // print button may touch, and the program's event loop run until something quits it.
 
-#include "../main_window/window_fixture.h"
+#include "support/window_fixture.h"
 
+#include "app/side_windows.h"
 #include "aux_windows/big_picture_window.h"
-#include "main_window/toolkit/check_boxes.h"
-#include "main_window/toolkit/control_array.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/check_boxes.h"
+#include "toolkit/control_array.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,13 @@
 namespace quenra::test {
 
 namespace tk = quenra::toolkit;
+
+// The main window wired to the windows beside it, as the program's start wires it.
+class ProgramWindowFixture : public WindowFixture
+{
+public:
+    ProgramWindowFixture() { app::connectSideWindows(*window); }
+};
 
 // Results appear within a few 300 ms ticks of the calculation cycles.
 inline constexpr int ResultTimeoutMs = 3000;

@@ -1,9 +1,9 @@
-#include "fake_main_window.h"
+#include "support/fake_main_window.h"
 
-#include "main_window/toolkit/check_boxes.h"
-#include "main_window/toolkit/control_array.h"
-#include "main_window/toolkit/picture_box.h"
-#include "main_window/toolkit/twips.h"
+#include "toolkit/check_boxes.h"
+#include "toolkit/control_array.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,0 +1,38 @@
+#include "app/side_windows.h"
+
+#include "aux_windows/big_picture_window.h"
+#include "aux_windows/help_window.h"
+#include "capture/parameter_sheet.h"
+#include "main_window/main_window.h"
+
+#include <QPointer>
+
+namespace quenra::app {
+
+namespace {
+
+// The enlarged picture follows the main window's choice. While the program closes it may see a
+// tick after the main window has gone; it then keeps the last index.
+BigPictureWindow::PictureIndexSource pictureIndexOf(MainWindow &window)
+{
+    return [main = QPointer<MainWindow>(&window), last = window.pictureIndex()]() mutable {
+        if (main)
+            last = main->pictureIndex();
+        return last;
+    };
+}
+
+} // namespace
+
+void connectSideWindows(MainWindow &window)
+{
+    // The main window is the context of each connection: none outlives it.
+    QObject::connect(&window, &MainWindow::helpRequested, &window,
+                     [&window] { HelpWindow::showOrRaise(window.languageMode()); });
+    QObject::connect(&window, &MainWindow::enlargedPictureRequested, &window,
+                     [&window] { BigPictureWindow::open(pictureIndexOf(window)); });
+    QObject::connect(&window, &MainWindow::parameterSheetRequested, &window,
+                     [&window] { capture::printParameterSheet(&window); });
+}
+
+} // namespace quenra::app
