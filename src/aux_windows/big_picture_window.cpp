@@ -1,5 +1,6 @@
 #include "aux_windows/big_picture_window.h"
 
+#include "aux_windows/close_on_escape.h"
 #include "resources/picture_names.h"
 #include "toolkit/control_array.h"
 #include "toolkit/picture_box.h"
@@ -45,6 +46,8 @@ BigPictureWindow::BigPictureWindow(PictureIndexSource pictureIndex)
 {
     setObjectName(QStringLiteral("big_pic"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Esc closes it, as it closes the parameter sheet.
+    closeOnEscape(this);
     toolkit::setTwipGeometry(this, ClientLeftTwips, ClientTopTwips, ClientWidthTwips,
                              ClientHeightTwips);
 

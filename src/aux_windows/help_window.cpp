@@ -1,5 +1,6 @@
 #include "aux_windows/help_window.h"
 
+#include "aux_windows/close_on_escape.h"
 #include "aux_windows/help_text.h"
 #include "resources/picture_names.h"
 #include "toolkit/fonts.h"
@@ -53,6 +54,8 @@ HelpWindow::HelpWindow(int languageMode)
     setObjectName(QStringLiteral("help"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Information"));
+    // Esc closes it, as it closes the parameter sheet.
+    closeOnEscape(this);
     setWindowIcon(QIcon(QString::fromLatin1(pictures::WindowIcon)));
     toolkit::setTwipSize(this, 7296, 2652);
 

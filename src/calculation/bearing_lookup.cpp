@@ -9,47 +9,24 @@ namespace quenra {
 
 namespace {
 
-// The bearing line store never holds more than this.
-constexpr std::size_t kSearchedLines = 100000;
-
 constexpr int kLargestType = 5;
 
-} // namespace
-
-BearingIndex::BearingIndex(const std::vector<std::string> &lines)
+// Field 0 of a line, its bearing number.
+std::string_view bearingNumber(std::string_view line)
 {
-    m_firstLine.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size() && i < kSearchedLines; ++i) {
-        if (lines[i].empty())
-            break;
-        const std::string_view number = *fieldAt(lines[i], 0);
-        // emplace keeps an existing entry, so the upper line stays.
-        m_firstLine.emplace(std::string(number), i);
-    }
+    return line.substr(0, line.find(','));
 }
 
-std::optional<std::size_t> BearingIndex::find(std::string_view number) const
-{
-    const auto it = m_firstLine.find(number);
-    if (it == m_firstLine.end())
-        return std::nullopt;
-    return it->second;
-}
-
-BearingLookupResult lookupBearing(const std::vector<std::string> &lines, const BearingIndex &index,
-                                  std::string_view number)
+// Applies the fields of the matching line in order, until one is missing or unusable.
+BearingLookupResult fillIn(std::string_view line)
 {
     BearingLookupResult result;
-    const std::optional<std::size_t> at = index.find(number);
-    if (!at || *at >= lines.size())
-        return result;
     result.found = true;
-    const std::vector<std::string_view> fields = splitFields(lines[*at]);
+    const std::vector<std::string_view> fields = splitFields(line);
     const auto field = [&fields](std::size_t k) {
         return k < fields.size() ? std::optional<std::string_view>(fields[k]) : std::nullopt;
     };
 
-    // Each step below ends the fill-in when its field is missing or unusable.
     const auto type = field(1) ? strictNumber(*field(1)) : std::nullopt;
     if (!type || *type < 0 || *type > kLargestType || *type != std::floor(*type))
         return result;
@@ -69,6 +46,33 @@ BearingLookupResult lookupBearing(const std::vector<std::string> &lines, const B
         return result;
     result.ductFromSide = *duct == 1;
     return result;
+}
+
+template<class Lines>
+BearingLookupResult lookupIn(const Lines &lines, const BearingIndex &index, std::string_view number)
+{
+    const std::optional<std::size_t> at = index.find(number);
+    if (!at || *at >= lines.size())
+        return {};
+    const std::string_view line = lines[*at];
+    // An index built from other lines finds nothing rather than some other bearing.
+    if (bearingNumber(line) != number)
+        return {};
+    return fillIn(line);
+}
+
+} // namespace
+
+BearingLookupResult lookupBearing(const TextLines &lines, const BearingIndex &index,
+                                  std::string_view number)
+{
+    return lookupIn(lines, index, number);
+}
+
+BearingLookupResult lookupBearing(const std::vector<std::string> &lines, const BearingIndex &index,
+                                  std::string_view number)
+{
+    return lookupIn(lines, index, number);
 }
 
 std::string replenishmentVolume(bool fromSide, std::string_view dText, std::string_view bText)

@@ -3,40 +3,15 @@
 // Filling in a bearing's type, dimensions and lubrication duct from the bearing catalogue
 // lines by its number, and the replenishing grease volume from D, B and the duct.
 
-#include <cstddef>
-#include <functional>
+#include "calculation/bearing_index.h"
+#include "calculation/text_lines.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quenra {
-
-// Where each bearing number first occurs in the bearing lines, so that a lookup stays instant
-// on a full store. Built once from the lines it is then used with.
-class BearingIndex
-{
-public:
-    BearingIndex() = default;
-    // Indexes the lines up to the first empty one (the end of the filled store) and at most
-    // 100000 of them; a number that occurs twice keeps its upper line.
-    explicit BearingIndex(const std::vector<std::string> &lines);
-
-    // Index in the lines of the first line whose field 0 equals `number` exactly.
-    std::optional<std::size_t> find(std::string_view number) const;
-
-private:
-    struct Hash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const
-        {
-            return std::hash<std::string_view> {}(s);
-        }
-    };
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> m_firstLine;
-};
 
 // What the lookup writes into the panel. The dimension boxes are emptied first in every case;
 // then, for a matching line, its fields are applied in order (type, D, d, B, duct) until one
@@ -56,6 +31,8 @@ struct BearingLookupResult
 
 // Looks up a bearing number (compared exactly, blanks and case count) in `lines`, using an
 // index built from those same lines. The first matching line wins.
+BearingLookupResult lookupBearing(const TextLines &lines, const BearingIndex &index,
+                                  std::string_view number);
 BearingLookupResult lookupBearing(const std::vector<std::string> &lines, const BearingIndex &index,
                                   std::string_view number);
 

@@ -67,6 +67,11 @@ std::string kText(double k)
     return generalForm(k);
 }
 
+double kFromText(std::string_view text)
+{
+    return leadingNumber(text);
+}
+
 std::optional<std::string> generalKText(int typeIndex, const ConditionPositions &positions)
 {
     const std::optional<double> multiplier = BearingTypeMultiplier::forTypeIndex(typeIndex);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace quenra {
 
@@ -63,6 +64,11 @@ std::optional<double> conditionK(double multiplier, const ConditionPositions &po
 
 // K as its caption shows it: the general number form.
 std::string kText(double k);
+
+// The K a cycle computes with, read from the caption of its K label or from the adjusted-K
+// text: the leading number, so any text gives a value (0 without a leading number). A caption
+// written by kText thus enters as the product rounded to 15 significant digits.
+double kFromText(std::string_view text);
 
 // Caption of the general mode's K for the selected bearing type; no value when no type is
 // selected, in which case the caption stays as it was.

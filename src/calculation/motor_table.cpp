@@ -189,6 +189,8 @@ void MotorDialTable::build()
     if (isBuilt())
         return;
     m_rows.assign(kMotorRows.begin(), kMotorRows.end());
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rowOfKey.emplace(*fieldAt(m_rows[i], 0), i);
 }
 
 std::optional<std::string_view> MotorDialTable::row(int index) const
@@ -201,10 +203,25 @@ std::optional<std::string_view> MotorDialTable::row(int index) const
 std::optional<std::string_view> MotorDialTable::findRow(std::string_view key) const
 {
     // Searched by containment, as the rows always were; for every key the panel forms it
-    // finds the row that starts with that key.
+    // finds the row that starts with that key, which the key index finds at once.
+    if (const auto it = m_rowOfKey.find(key); it != m_rowOfKey.end())
+        return m_rows[it->second];
     for (std::string_view candidate : m_rows)
         if (candidate.find(key) != std::string_view::npos)
             return candidate;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> motorSizeOption(int boreCode)
+{
+    for (std::size_t i = 0; i < kMotorSizeCaptions.size(); ++i) {
+        // The caption "first ~ last" is the range itself.
+        const std::string_view caption = kMotorSizeCaptions[i];
+        const double first = leadingNumber(caption.substr(0, caption.find('~')));
+        const double last = leadingNumber(caption.substr(caption.find('~') + 1));
+        if (boreCode >= first && boreCode <= last)
+            return i;
+    }
     return std::nullopt;
 }
 

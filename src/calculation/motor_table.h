@@ -3,9 +3,12 @@
 // The built-in table of electric-motor bearings: grease quantity and speed bands of base
 // intervals per series and size code, and the two lookups of the motor panel.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quenra {
@@ -29,7 +32,22 @@ public:
 
 private:
     std::vector<std::string_view> m_rows;
+    // Each row by its key (field 0). No key is contained in a row before its own, so the row a
+    // key names is also the first that contains it.
+    std::unordered_map<std::string_view, std::size_t> m_rowOfKey;
 };
+
+// Captions of the motor panel's series options, in option order, and of its size options,
+// each size caption naming the range of bore codes "first ~ last" the option stands for.
+inline constexpr std::array<std::string_view, 8> kMotorSeriesCaptions = {
+    "62XX", "72XX", "NU2XX", "222XX", "63XX", "73XX", "NU3XX", "232XX"};
+inline constexpr std::array<std::string_view, 15> kMotorSizeCaptions = {
+    "10 ~ 12", "13 ~ 14", "15 ~ 16", "17 ~ 18", "19 ~ 20", "21 ~ 24", "25 ~ 28", "29 ~ 30",
+    "31 ~ 32", "33 ~ 34", "35 ~ 36", "37 ~ 38", "39 ~ 40", "41 ~ 44", "45 ~ 48"};
+
+// The size option (index into kMotorSizeCaptions) whose range holds a two-digit bore code, as
+// 16 of bearing 6216 lies in "15 ~ 16"; no value outside every range.
+std::optional<std::size_t> motorSizeOption(int boreCode);
 
 // The key of a motor bearing row: the series caption ("62XX") followed by the first two
 // characters of the size caption ("10 ~ 12"), giving "62XX10".

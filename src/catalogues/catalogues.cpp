@@ -2,8 +2,8 @@
 
 #include "calculation/number_rules.h"
 #include "calculation/text_fields.h"
-#include "catalogues/text_encoding.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -19,22 +19,27 @@ std::optional<std::string> readWholeFile(const std::string &path)
                                                           &std::fclose);
     if (!file)
         return std::nullopt;
+    // One read of the size the file has now; reading on in blocks then catches a file that grew
+    // meanwhile or one that tells no size.
+    std::error_code error;
+    const std::uintmax_t expected = std::filesystem::file_size(path, error);
     std::string content;
-    char buffer[1 << 16];
-    for (;;) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        content.append(buffer, n);
-        if (n < sizeof buffer)
-            break;
+    if (!error && expected > 0) {
+        content.resize(expected);
+        content.resize(std::fread(content.data(), 1, content.size(), file.get()));
+    }
+    if (content.size() == expected || error) {
+        char buffer[1 << 16];
+        for (;;) {
+            const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+            content.append(buffer, n);
+            if (n < sizeof buffer)
+                break;
+        }
     }
     if (std::ferror(file.get()))
         return std::nullopt;
     return content;
-}
-
-bool isDataLine(std::string_view line)
-{
-    return !line.empty() && line.front() != '#';
 }
 
 std::string surplusWarning(const char *fileName, std::size_t capacity, std::size_t surplus,
@@ -56,24 +61,7 @@ CatalogueFile readCatalogueFile(const std::string &path, std::size_t capacity)
         result.readFailed = true;
         return result;
     }
-    const std::string text = toUtf8(std::move(*raw));
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find_first_of("\r\n");
-        const std::string_view line = rest.substr(0, end);
-        if (end == std::string_view::npos)
-            rest = {};
-        else if (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n')
-            rest.remove_prefix(end + 2);
-        else
-            rest.remove_prefix(end + 1);
-        if (!isDataLine(line))
-            continue;
-        if (result.store.lines.size() < capacity)
-            result.store.lines.emplace_back(line);
-        else
-            ++result.store.surplusLines;
-    }
+    result.store = readCatalogueBytes(std::move(*raw), capacity);
     return result;
 }
 
@@ -85,7 +73,7 @@ CatalogueLoad loadCatalogues(const std::string &folder)
     CatalogueFile lubricators =
         readCatalogueFile((base / kLubricatorFileName).string(), kLubricatorCapacity);
     load.lubricators = std::move(lubricators.store);
-    for (const std::string &line : load.lubricators.lines)
+    for (std::string_view line : load.lubricators.lines)
         load.lubricatorEntries.push_back(lubricatorName(line));
     if (lubricators.readFailed) {
         load.failureMessage = std::string(kLubricatorFileName) + " not exist!";
@@ -110,14 +98,14 @@ CatalogueLoad loadCatalogues(const std::string &folder)
     return load;
 }
 
-std::string lubricatorName(const std::string &line)
+std::string lubricatorName(std::string_view line)
 {
     return std::string(*fieldAt(line, 0));
 }
 
-std::optional<std::string> lubricatorCapacity(const LineStore &lubricators, const std::string &name)
+std::optional<std::string> lubricatorCapacity(const LineStore &lubricators, std::string_view name)
 {
-    for (const std::string &line : lubricators.lines) {
+    for (std::string_view line : lubricators.lines) {
         if (*fieldAt(line, 0) != name)
             continue;
         const std::optional<std::string_view> capacity = fieldAt(line, 1);

@@ -3,9 +3,12 @@
 // The two catalogue files the program reads at start-up: the lubricator catalogue and the
 // bearing catalogue (Bearingspec.db), held as their raw data lines in file order.
 
+#include "calculation/text_lines.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quenra {
@@ -17,10 +20,11 @@ inline constexpr std::size_t kLubricatorCapacity = 1000;
 inline constexpr std::size_t kBearingSpecCapacity = 100000;
 
 // The data lines of one catalogue file, in file order: the n-th data line is lines[n - 1].
-// Every stored line is non-empty. Lines are UTF-8.
+// Every stored line is non-empty. Lines are UTF-8, views into the one text they were read from,
+// which the store holds.
 struct LineStore
 {
-    std::vector<std::string> lines;
+    TextLines lines;
     // Data lines the file held beyond the store's capacity, which were not stored.
     std::size_t surplusLines = 0;
 };
@@ -32,10 +36,13 @@ struct CatalogueFile
     bool readFailed = false; // missing, unopenable or unreadable; `store` holds what was read
 };
 
-// Reads a catalogue file: lines end in CR LF, a lone CR or a lone LF; empty lines and lines
-// starting with "#" are skipped; every other line, blanks included, is a data line. The file
-// is read as UTF-8, or as Latin-1 when it is not valid UTF-8. At most `capacity` lines are
-// stored; the rest are counted in `surplusLines`.
+// The data lines of a catalogue file's bytes: lines end in CR LF, a lone CR or a lone LF; empty
+// lines and lines starting with "#" are skipped; every other line, blanks included, is a data
+// line. The bytes are read as UTF-8, or as Latin-1 when they are not valid UTF-8. At most
+// `capacity` lines are stored; the rest are counted in `surplusLines`.
+LineStore readCatalogueBytes(std::string bytes, std::size_t capacity);
+
+// Reads a catalogue file as readCatalogueBytes does.
 CatalogueFile readCatalogueFile(const std::string &path, std::size_t capacity);
 
 // The whole start-up load of both catalogues from one folder.
@@ -61,12 +68,11 @@ struct CatalogueLoad
 CatalogueLoad loadCatalogues(const std::string &folder);
 
 // Field 0 (the name) of a lubricator line.
-std::string lubricatorName(const std::string &line);
+std::string lubricatorName(std::string_view line);
 
 // The capacity text of the first lubricator line whose name equals `name` exactly, read by the
 // leading-number rule and written in the general number form; no value when no line matches
 // or the matching line has no capacity field.
-std::optional<std::string> lubricatorCapacity(const LineStore &lubricators,
-                                              const std::string &name);
+std::optional<std::string> lubricatorCapacity(const LineStore &lubricators, std::string_view name);
 
 } // namespace quenra

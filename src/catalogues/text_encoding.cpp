@@ -1,11 +1,18 @@
 #include "catalogues/text_encoding.h"
 
+#include "calculation/byte_words.h"
+
 namespace quenra {
 
 bool isValidUtf8(std::string_view bytes)
 {
     std::size_t i = 0;
     while (i < bytes.size()) {
+        // Catalogues are mostly ASCII: eight such bytes at a time.
+        if (i + 8 <= bytes.size() && (words::load(bytes.data() + i) & words::kHighBits) == 0) {
+            i += 8;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(bytes[i]);
         std::size_t length = 0;
         unsigned int codePoint = 0;
@@ -42,13 +49,8 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
-std::string toUtf8(std::string bytes)
+std::string latin1ToUtf8(std::string_view bytes)
 {
-    if (isValidUtf8(bytes)) {
-        if (bytes.starts_with("\xEF\xBB\xBF"))
-            bytes.erase(0, 3);
-        return bytes;
-    }
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (char ch : bytes) {
@@ -61,6 +63,15 @@ std::string toUtf8(std::string bytes)
         }
     }
     return out;
+}
+
+std::string toUtf8(std::string bytes)
+{
+    if (!isValidUtf8(bytes))
+        return latin1ToUtf8(bytes);
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.erase(0, kByteOrderMark.size());
+    return bytes;
 }
 
 } // namespace quenra

@@ -1,5 +1,6 @@
 #include "main_window/caption_table.h"
 
+#include "main_window/accessible_names.h"
 #include "main_window/main_window_controls.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/drop_down_lists.h"
@@ -238,6 +239,8 @@ void ApplyLanguage(const MainWindowControls &c, int language)
     setTitle(c.Frame1[9], t[61]);
     for (int i = 0; i < 23; ++i)
         setCaption(c.Option7[i], t[62 + i]);
+
+    nameControlsByCaption(c, language);
 }
 
 QString workingConditionButtonCaption(int language)
@@ -251,6 +254,7 @@ QString windowText(WindowText text, int language)
     static constexpr const char *Texts[] = {
         "Read as %1@讀作 %1", // ReadAs
         "Not a number@不是數字", // NotANumber
+        "Lubricator capacity@潤滑器容量", // LubricatorCapacity
     };
     return captionOf(QString::fromUtf8(Texts[static_cast<int>(text)]), language);
 }

@@ -27,8 +27,9 @@ QString captionOf(const QString &entry, int language);
 
 // Sets the captions of the table's controls in `language` and refills Combo1 with the five
 // bearing types, keeping the entry that was selected (the first fill selects the first); the
-// selection shows its picture at once. Changes nothing but captions; does not repaint and does
-// not change LanguageMode.
+// selection shows its picture at once. Then names the controls after their captions for screen
+// readers. Changes nothing but captions and those names; does not repaint and does not change
+// LanguageMode.
 void ApplyLanguage(const MainWindowControls &controls, int language);
 
 // The caption the language buttons give the working-conditions push button and Check3.
@@ -38,6 +39,7 @@ QString workingConditionButtonCaption(int language);
 enum class WindowText {
     ReadAs, // tooltip of a number box read only in part; %1 is the number read
     NotANumber, // tooltip of a number box read as no number
+    LubricatorCapacity, // what screen readers call the capacity box beside the lubricator list
 };
 QString windowText(WindowText text, int language);
 

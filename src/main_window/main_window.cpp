@@ -5,6 +5,7 @@
 #include "main_window/catalogue_warning.h"
 #include "main_window/cycles/calculations.h"
 #include "main_window/general_bearing_panel.h"
+#include "main_window/keyboard_access.h"
 #include "main_window/motor_panel.h"
 #include "main_window/number_box_marks.h"
 #include "main_window/top_bar.h"
@@ -103,6 +104,7 @@ void MainWindow::buildControls()
         if (!container->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly).isEmpty())
             toolkit::groupOptionButtons(container);
     }
+    setUpKeyboardAccess(this, m_controls);
 }
 
 void MainWindow::connectControls()
@@ -231,6 +233,12 @@ void MainWindow::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_backgroundLogo);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    const TabStopsSuspended outOfSight(tabStopsOutOfSight(this, m_controls));
+    return QWidget::focusNextPrevChild(next);
 }
 
 // Closing the main window ends the program at once: nothing is asked or saved, and every other

@@ -90,6 +90,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Tab and Shift+Tab pass over the controls the user cannot see, such as those a shown
+    // working-conditions panel lies over.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();

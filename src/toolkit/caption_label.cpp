@@ -1,15 +1,21 @@
 #include "toolkit/caption_label.h"
 
+#include "toolkit/accessible_controls.h"
+
+#include <QAccessible>
+
 namespace quenra::toolkit {
 
 CaptionLabel::CaptionLabel(QWidget *parent, Look look) : QLabel(parent)
 {
+    installAccessibleControls();
     setLook(look);
 }
 
 CaptionLabel::CaptionLabel(const QString &caption, QWidget *parent, Look look)
     : QLabel(caption, parent)
 {
+    installAccessibleControls();
     setLook(look);
 }
 
@@ -17,7 +23,14 @@ void CaptionLabel::setCaption(const QString &caption)
 {
     if (caption == QLabel::text())
         return;
+    const QString before = QLabel::text();
     QLabel::setText(caption);
+    // A named label's caption is its text for screen readers (QLabel announces a change of the
+    // name only); the readers are told when one is listening.
+    if (QAccessible::isActive() && !accessibleName().isEmpty()) {
+        QAccessibleTextUpdateEvent update(this, 0, before, caption);
+        QAccessible::updateAccessibility(&update);
+    }
     emit captionChanged(caption);
 }
 

@@ -1,13 +1,41 @@
 #include "toolkit/picture_box.h"
 
+#include "toolkit/accessible_controls.h"
+
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
 
 namespace quenra::toolkit {
 
+namespace {
+
+// The focus ring: a dark band that stands out on light pictures and on the light window
+// colours alike, with a white line inside it against dark pictures.
+constexpr int RingWidth = 2;
+const QColor RingColour(16, 48, 112);
+const QColor RingInnerColour(255, 255, 255);
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && modifiers == Qt::NoModifier;
+}
+
+bool isSpaceKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
 {
+    installAccessibleControls();
     // Unstretched pictures are drawn from the top-left corner and clipped, never centred.
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -63,6 +91,58 @@ void PictureBox::setBorder(bool on)
     setLineWidth(1);
 }
 
+void PictureBox::setKeyboardActivation(bool on)
+{
+    m_keyboardActivation = on;
+    m_spaceDown = false;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    update();
+}
+
+void PictureBox::setShortcut(const QKeySequence &key)
+{
+    if (key.isEmpty()) {
+        delete m_shortcut;
+        m_shortcut = nullptr;
+        return;
+    }
+    if (!m_shortcut) {
+        m_shortcut = new QShortcut(this);
+        m_shortcut->setContext(Qt::WindowShortcut);
+        connect(m_shortcut, &QShortcut::activated, this, &PictureBox::click);
+    }
+    m_shortcut->setKey(key);
+}
+
+QKeySequence PictureBox::shortcut() const
+{
+    return m_shortcut ? m_shortcut->key() : QKeySequence();
+}
+
+void PictureBox::click()
+{
+    emit clicked();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    // Only a focus the keyboard brought shows, as with every other control.
+    if (!m_keyboardActivation || !hasFocus()
+        || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QPainter painter(this);
+    const QRect outer = rect();
+    painter.fillRect(outer.x(), outer.y(), outer.width(), RingWidth, RingColour);
+    painter.fillRect(outer.x(), outer.bottom() - RingWidth + 1, outer.width(), RingWidth,
+                     RingColour);
+    painter.fillRect(outer.x(), outer.y(), RingWidth, outer.height(), RingColour);
+    painter.fillRect(outer.right() - RingWidth + 1, outer.y(), RingWidth, outer.height(),
+                     RingColour);
+    painter.setPen(RingInnerColour);
+    painter.drawRect(outer.adjusted(RingWidth, RingWidth, -RingWidth - 1, -RingWidth - 1));
+}
+
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -72,14 +152,57 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
+    const bool isClick = m_pressed && event->button() == Qt::LeftButton
         && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     // Last, so that a handler closing this picture's window finds no work left here.
-    if (click)
+    if (isClick)
         emit clicked();
+}
+
+// Enter acts on the press, Space on the release, as on push buttons; held keys repeat nothing.
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (m_keyboardActivation && (isEnterKey(event) || isSpaceKey(event))) {
+        event->accept();
+        if (event->isAutoRepeat())
+            return;
+        if (isSpaceKey(event))
+            m_spaceDown = true;
+        else
+            click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_keyboardActivation && event->key() == Qt::Key_Space) {
+        event->accept();
+        if (event->isAutoRepeat() || !m_spaceDown)
+            return;
+        m_spaceDown = false;
+        // Last, as for the mouse: the handler may close this picture's window.
+        click();
+        return;
+    }
+    QLabel::keyReleaseEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    m_spaceDown = false;
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 } // namespace quenra::toolkit

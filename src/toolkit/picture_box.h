@@ -3,11 +3,15 @@
 // The picture control: shows a picture read from a file (a JPEG of the catalogue's picture
 // folder, or a built-in ":/..." resource), a QPixmap, or nothing; stretched to its rectangle or
 // drawn at its natural size from the top-left corner; with or without a single-line border.
-// A left click raises clicked().
+// A left click raises clicked(). A picture that serves as a button can be reached and pressed
+// with the keyboard too (setKeyboardActivation) and can carry a shortcut key.
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
+
+class QShortcut;
 
 namespace quenra::toolkit {
 
@@ -39,17 +43,39 @@ public:
     bool hasBorder() const { return frameShape() != QFrame::NoFrame; }
     void setBorder(bool on);
 
+    // On: the picture takes the focus with Tab and Shift+Tab (never with a mouse click, so a
+    // mouse user sees no change), draws a focus ring while it has the focus, and Space or
+    // Enter raise clicked() as a left click does. Off by default.
+    void setKeyboardActivation(bool on);
+    bool keyboardActivation() const { return m_keyboardActivation; }
+
+    // A key that raises clicked() while the picture's window is active and the picture shown;
+    // an empty sequence removes it.
+    void setShortcut(const QKeySequence &key);
+    QKeySequence shortcut() const;
+
+    // Does what a left click does: raises clicked().
+    void click();
+
 signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QString m_picturePath;
     QString m_lastRequestedPath;
+    QShortcut *m_shortcut = nullptr;
     bool m_pressed = false;
+    bool m_keyboardActivation = false;
+    bool m_spaceDown = false;
 };
 
 } // namespace quenra::toolkit

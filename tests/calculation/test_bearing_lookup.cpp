@@ -39,8 +39,14 @@ class TestBearingLookup : public QObject
 private slots:
     void lookup_data();
     void lookup();
+    void lookupInTextLines_data() { lookup_data(); }
+    void lookupInTextLines();
     void emptyIndexFindsNothing();
     void fullStoreStaysInstant();
+    void everyNumberFindsItsFirstLine();
+    void indexKeepsItsLines();
+    void hugeNumbers();
+    void searchEndsAfterTheStoreCapacity();
     void replenishmentVolume_data();
     void replenishmentVolume();
 };
@@ -104,6 +110,26 @@ void TestBearingLookup::lookup()
     QCOMPARE(result.ductFromSide ? int(*result.ductFromSide) : kNoDuct, duct);
 }
 
+// The same rows through lines as the catalogue loader keeps them.
+void TestBearingLookup::lookupInTextLines()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, found);
+    QFETCH(int, typeIndex);
+    QFETCH(QString, outside);
+    QFETCH(QString, width);
+    QFETCH(int, duct);
+
+    const TextLines lines(kLines);
+    const BearingLookupResult result =
+        lookupBearing(lines, BearingIndex(lines), number.toStdString());
+    QCOMPARE(result.found, found);
+    QCOMPARE(result.typeIndex.value_or(kNoType), typeIndex);
+    QCOMPARE(optionalText(result.outsideDiameter), outside);
+    QCOMPARE(optionalText(result.width), width);
+    QCOMPARE(result.ductFromSide ? int(*result.ductFromSide) : kNoDuct, duct);
+}
+
 void TestBearingLookup::emptyIndexFindsNothing()
 {
     // Before the store is loaded the window holds an empty index.
@@ -133,6 +159,65 @@ void TestBearingLookup::fullStoreStaysInstant()
     QCOMPARE(optionalText(result.width), QString("80"));
     QCOMPARE(result.ductFromSide, std::optional<bool>(false));
     QCOMPARE(optionalText(lookupBearing(lines, index, "B12345").width), QString("26"));
+}
+
+// Numbers that share a slot's neighbourhood, repeat far apart or across the batches the index is
+// built in: each finds its upper line.
+void TestBearingLookup::everyNumberFindsItsFirstLine()
+{
+    constexpr int kDistinct = 60000;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100000; ++i)
+        lines.push_back("N" + std::to_string(i % kDistinct) + ",1,47,20," + std::to_string(i)
+                        + ",1");
+    const TextLines store(lines);
+    const BearingIndex index(store);
+    for (int n = 0; n < kDistinct; ++n) {
+        const std::optional<std::size_t> at = index.find("N" + std::to_string(n));
+        QVERIFY2(at == std::size_t(n), qPrintable(QString::number(n)));
+    }
+    QVERIFY(!index.find("N" + std::to_string(kDistinct)));
+    QVERIFY(!index.find("N1,1")); // a text with a comma is never a number
+    QCOMPARE(optionalText(lookupBearing(store, index, "N123").width), QString("123"));
+}
+
+// The window keeps the index beside the store it was built from; neither may depend on the
+// other staying where it was.
+void TestBearingLookup::indexKeepsItsLines()
+{
+    BearingIndex index;
+    std::optional<TextLines> store = TextLines {"6204,1,47,20,14,1", "6205,2,52,25,15,0"};
+    index = BearingIndex(*store);
+    const TextLines kept = *store;
+    store.reset();
+    QCOMPARE(index.find("6205"), std::optional<std::size_t>(1));
+    QCOMPARE(optionalText(lookupBearing(kept, index, "6205").outsideDiameter), QString("52"));
+
+    // Lines the index was not built from: a lookup finds nothing rather than another bearing.
+    const TextLines other = {"6204,1,47,20,14,1", "6300,3,72,35,17,1"};
+    QVERIFY(!lookupBearing(other, index, "6205").found);
+    QVERIFY(lookupBearing(other, index, "6204").found);
+}
+
+void TestBearingLookup::hugeNumbers()
+{
+    const std::string huge(10 * 1024 * 1024, '7');
+    const TextLines lines = {"62,1,1,1,1,1", huge, huge + "8,2,3,4,5,1"};
+    const BearingIndex index(lines);
+    QCOMPARE(index.find(huge), std::optional<std::size_t>(1));
+    QCOMPARE(index.find(huge + "8"), std::optional<std::size_t>(2));
+    QVERIFY(!index.find(huge.substr(1)));
+    QCOMPARE(optionalText(lookupBearing(lines, index, huge + "8").width), QString("5"));
+}
+
+void TestBearingLookup::searchEndsAfterTheStoreCapacity()
+{
+    std::vector<std::string> lines(100001);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = "B" + std::to_string(i) + ",1,47,20,14,1";
+    const BearingIndex index(lines);
+    QCOMPARE(index.find("B99999"), std::optional<std::size_t>(99999));
+    QVERIFY(!index.find("B100000"));
 }
 
 void TestBearingLookup::replenishmentVolume_data()

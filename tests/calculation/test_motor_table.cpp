@@ -23,6 +23,8 @@ private slots:
     void neverBuiltTableShowsFailure();
     void key_data();
     void key();
+    void sizeOptionOfABoreCode_data();
+    void sizeOptionOfABoreCode();
 
 private:
     MotorDialTable m_table;
@@ -207,6 +209,36 @@ void TestMotorTable::key()
     QFETCH(QString, key);
     QCOMPARE(QString::fromStdString(motorBearingKey(series.toStdString(), size.toStdString())),
              key);
+}
+
+void TestMotorTable::sizeOptionOfABoreCode_data()
+{
+    QTest::addColumn<int>("boreCode");
+    QTest::addColumn<int>("option"); // -1: no size option holds the code
+
+    QTest::newRow("below the first range") << 9 << -1;
+    QTest::newRow("first of a range") << 10 << 0;
+    QTest::newRow("last of a range") << 12 << 0;
+    QTest::newRow("16 of 6216") << 16 << 2;
+    QTest::newRow("inside a wider range") << 23 << 5;
+    QTest::newRow("39, a range some series lack") << 39 << 12;
+    QTest::newRow("last of the last range") << 48 << 14;
+    QTest::newRow("above the last range") << 49 << -1;
+}
+
+void TestMotorTable::sizeOptionOfABoreCode()
+{
+    QFETCH(int, boreCode);
+    QFETCH(int, option);
+    const std::optional<std::size_t> found = motorSizeOption(boreCode);
+    QCOMPARE(found ? int(*found) : -1, option);
+    if (found) {
+        // The option's caption is the range it was chosen for, and its key finds a row of a
+        // series that has the range.
+        const std::string_view caption = kMotorSizeCaptions[*found];
+        QVERIFY(std::stoi(std::string(caption)) <= boreCode);
+        QVERIFY(m_table.findRow(motorBearingKey("NU2XX", caption)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestMotorTable)

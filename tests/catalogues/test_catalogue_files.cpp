@@ -1,9 +1,13 @@
 // Reading the lubricator and bearing catalogues: line rules, lists, capacities and failures.
 
+#include "calculation/bearing_index.h"
 #include "catalogues/catalogues.h"
+#include "catalogues/text_encoding.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <random>
 
 using namespace quenra;
 
@@ -16,11 +20,12 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QStringList toQt(const std::vector<std::string> &lines)
+// Store lines and list entries alike.
+template<class Lines> QStringList toQt(const Lines &lines)
 {
     QStringList out;
-    for (const std::string &line : lines)
-        out << QString::fromStdString(line);
+    for (std::string_view line : lines)
+        out << QString::fromUtf8(line.data(), qsizetype(line.size()));
     return out;
 }
 
@@ -33,6 +38,8 @@ class TestCatalogueFiles : public QObject
 private slots:
     void lineRules_data();
     void lineRules();
+    void bytesInMemoryReadAlike_data() { lineRules_data(); }
+    void bytesInMemoryReadAlike();
     void listsEndWithOther();
     void onlyCommentsGiveOnlyOther();
     void capacityOfFirstMatchingLine_data();
@@ -43,7 +50,11 @@ private slots:
     void encodings_data();
     void encodings();
     void surplusLinesAreReportedNotStored();
+    void surplusCountsDataLinesOnly_data();
+    void surplusCountsDataLinesOnly();
     void hugeAndBinaryLines();
+    void storeOutlivesTheLoad();
+    void garbageGivesOnlyTextLines();
 };
 
 void TestCatalogueFiles::lineRules_data()
@@ -67,6 +78,22 @@ void TestCatalogueFiles::lineRules_data()
     QTest::newRow("empty file") << QByteArray() << QStringList {};
     QTest::newRow("byte-order mark dropped")
         << QByteArray("\xEF\xBB\xBF# c\na") << QStringList {"a"};
+    QTest::newRow("LF then CR is two ends") << QByteArray("a\n\rb") << QStringList {"a", "b"};
+    QTest::newRow("CR then CR LF is two ends") << QByteArray("a\r\r\nb") << QStringList {"a", "b"};
+    QTest::newRow("CR at the very end") << QByteArray("a\r") << QStringList {"a"};
+
+    // Line ends at every place of the eight-byte steps the search takes.
+    QByteArray bytes;
+    QStringList lines;
+    const char *const ends[] = {"\r\n", "\r", "\n"};
+    for (int length = 1; length <= 20; ++length) {
+        const QByteArray line(length, char('a' + length));
+        bytes += line + ends[length % 3];
+        lines << QString::fromLatin1(line);
+    }
+    QTest::newRow("ends at every place of a word") << bytes << lines;
+    QTest::newRow("long line without end") << QByteArray(40, 'x') + "\r\n#" + QByteArray(17, 'y')
+            + "\n" + QByteArray(23, 'z') << QStringList {QString(40, 'x'), QString(23, 'z')};
 }
 
 void TestCatalogueFiles::lineRules()
@@ -78,6 +105,16 @@ void TestCatalogueFiles::lineRules()
     const CatalogueFile file = readCatalogueFile(dir.filePath("f.db").toStdString(), 1000);
     QVERIFY(!file.readFailed);
     QCOMPARE(toQt(file.store.lines), expected);
+}
+
+// The loader behind the file reading, given the same bytes in memory.
+void TestCatalogueFiles::bytesInMemoryReadAlike()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    const LineStore store = readCatalogueBytes(bytes.toStdString(), 1000);
+    QCOMPARE(toQt(store.lines), expected);
+    QCOMPARE(store.surplusLines, std::size_t(0));
 }
 
 void TestCatalogueFiles::listsEndWithOther()
@@ -188,6 +225,24 @@ void TestCatalogueFiles::encodings_data()
         << QByteArray("Schmierger\xe4t,60\n") << QString::fromUtf8("Schmiergerät") << "60";
     QTest::newRow("overlong UTF-8 read as Latin-1")
         << QByteArray("\xc0\xaf,1\n") << QString::fromUtf8("À¯") << "1";
+    // Whether the file is UTF-8 is decided on all its bytes, the skipped lines' too.
+    QTest::newRow("Latin-1 in a comment makes all Latin-1") << QByteArray("# Gr\xfc\xdf"
+                                                                          "e\r\nLUB-\xc3\xa4,5\r\n")
+                                                            << QString::fromUtf8("LUB-Ã¤") << "5";
+    QByteArray beyondCapacity("Gr\xc3\xbc\xc3\x9f,1\n");
+    for (int i = 2; i <= 1000; ++i)
+        beyondCapacity += "L" + QByteArray::number(i) + ",1\n";
+    QTest::newRow("Latin-1 beyond the capacity makes all Latin-1") << beyondCapacity
+            + "Gr\xfc\xdf,2\n" << QString::fromUtf8("GrÃ¼Ã\u009f") << "1";
+    QTest::newRow("UTF-8 character across eight bytes")
+        << QByteArray("abcdefg\xc3\xa4,1\n") << QString::fromUtf8("abcdefgä") << "1";
+    QTest::newRow("broken UTF-8 across eight bytes")
+        << QByteArray("abcdefg\xc3x,1\n") << QString::fromUtf8("abcdefgÃx") << "1";
+    QTest::newRow("mark before data") << QByteArray("\xEF\xBB\xBFLUB-A,7\r\n") << "LUB-A"
+                                      << "7";
+    QTest::newRow("mark of a Latin-1 file is characters")
+        << QByteArray("\xEF\xBB\xBFSchmierger\xe4t,60\n") << QString::fromUtf8("ï»¿Schmiergerät")
+        << "60";
 }
 
 void TestCatalogueFiles::encodings()
@@ -232,6 +287,26 @@ void TestCatalogueFiles::surplusLinesAreReportedNotStored()
     QVERIFY(QString::fromStdString(load.warnings[1]).contains("the last 2 were not read"));
 }
 
+void TestCatalogueFiles::surplusCountsDataLinesOnly_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("surplus");
+    QTest::newRow("room for two") << 2 << QStringList {"a", "b"} << 2;
+    QTest::newRow("room for none") << 0 << QStringList {} << 4;
+    QTest::newRow("room for all") << 4 << QStringList {"a", "b", "c", "e"} << 0;
+}
+
+void TestCatalogueFiles::surplusCountsDataLinesOnly()
+{
+    QFETCH(int, capacity);
+    QFETCH(QStringList, stored);
+    QFETCH(int, surplus);
+    const LineStore store = readCatalogueBytes("a\r\n#c\r\n\r\nb\r\nc\r\n#d\r\n\r\ne", capacity);
+    QCOMPARE(toQt(store.lines), stored);
+    QCOMPARE(store.surplusLines, std::size_t(surplus));
+}
+
 void TestCatalogueFiles::hugeAndBinaryLines()
 {
     QTemporaryDir dir;
@@ -247,6 +322,69 @@ void TestCatalogueFiles::hugeAndBinaryLines()
     QCOMPARE(load.lubricatorEntries[0].size(), std::size_t(10 * 1024 * 1024));
     QCOMPARE(QString::fromStdString(lubricatorCapacity(load.lubricators, "LUB-A").value_or("")),
              QString("120"));
+}
+
+// The stores are moved out of the load into the window's data; their lines must go with them.
+void TestCatalogueFiles::storeOutlivesTheLoad()
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("Lubricator.db"), "LUB-A,120\r\nQL,60\r\n");
+    writeBytes(dir.filePath("Bearingspec.db"), "6204,1,47,20,14,1\r\n");
+    LineStore lubricators;
+    LineStore copy;
+    {
+        CatalogueLoad load = loadCatalogues(dir.path().toStdString());
+        lubricators = std::move(load.lubricators);
+        copy = lubricators;
+        load = CatalogueLoad();
+    }
+    QCOMPARE(toQt(lubricators.lines), (QStringList {"LUB-A,120", "QL,60"}));
+    lubricators = LineStore();
+    QCOMPARE(toQt(copy.lines), (QStringList {"LUB-A,120", "QL,60"}));
+    QCOMPARE(QString::fromStdString(lubricatorCapacity(copy, "QL").value_or("")), QString("60"));
+}
+
+// Whatever the bytes, the store holds at most its capacity of non-empty UTF-8 lines, each a
+// piece of its text without line ends and not a comment, and every stored number leads a lookup
+// to the first line that has it.
+void TestCatalogueFiles::garbageGivesOnlyTextLines()
+{
+    std::mt19937 random(2024);
+    const char pieces[][4] = {"\r", "\n", "#", ",", " ", "1", "\xc3", "\xa4", "\xff", "\xef"};
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        const int length = int(random() % 200);
+        for (int i = 0; i < length; ++i) {
+            if (random() % 4 == 0)
+                bytes += char(random() % 256);
+            else
+                bytes += pieces[random() % std::size(pieces)];
+        }
+        const std::size_t capacity = random() % 8;
+        const LineStore store = readCatalogueBytes(bytes, capacity);
+        QVERIFY(store.lines.size() <= capacity);
+        const std::string_view text = store.lines.text();
+        std::vector<std::string> copies;
+        for (std::string_view line : store.lines) {
+            QVERIFY(!line.empty() && line.front() != '#');
+            QVERIFY(line.find_first_of("\r\n") == std::string_view::npos);
+            QVERIFY(isValidUtf8(line));
+            QVERIFY(line.data() >= text.data()
+                    && line.data() + line.size() <= text.data() + text.size());
+            copies.emplace_back(line);
+        }
+
+        const BearingIndex index(store.lines);
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            const std::string number = copies[i].substr(0, copies[i].find(','));
+            const std::optional<std::size_t> found = index.find(number);
+            QVERIFY(found.has_value());
+            std::size_t first = 0;
+            while (copies[first].substr(0, copies[first].find(',')) != number)
+                ++first;
+            QCOMPARE(*found, first);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCatalogueFiles)

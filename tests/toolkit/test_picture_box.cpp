@@ -1,9 +1,11 @@
-// The picture control: JPEG files and built-in pictures, no picture, stretching, border, click.
+// The picture control: JPEG files and built-in pictures, no picture, stretching, border, click;
+// as a button for the keyboard: Tab, the focus ring, Space and Enter, a shortcut key.
 
 #include "toolkit/picture_box.h"
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +34,10 @@ private slots:
     void drawing();
     void click_data();
     void click();
+    void keyboardPress_data();
+    void keyboardPress();
+    void focusRingOnlyWithKeyboardFocus();
+    void shortcutKey();
 
 private:
     QTemporaryDir m_dir;
@@ -182,6 +188,148 @@ void TestPictureBox::click()
     // A picture-less control is clickable as well; a second click is counted again.
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(50, 20));
     QCOMPARE(clicked, clicks + 1);
+}
+
+namespace {
+
+// A window with a text box and a red picture after it, the text box holding the focus.
+struct KeyboardHost
+{
+    QWidget window;
+    QLineEdit *box = new QLineEdit(&window);
+    PictureBox *picture = new PictureBox(&window);
+    int clicks = 0;
+
+    explicit KeyboardHost(bool keyboardActivation = true)
+    {
+        box->setGeometry(0, 0, 100, 24);
+        picture->setGeometry(0, 40, 60, 40);
+        picture->setStretch(true);
+        QPixmap red(8, 8);
+        red.fill(Qt::red);
+        picture->setPicture(red);
+        picture->setKeyboardActivation(keyboardActivation);
+        QObject::connect(picture, &PictureBox::clicked, &window, [this] { ++clicks; });
+        window.resize(120, 100);
+    }
+
+    bool show()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        box->setFocus(Qt::OtherFocusReason);
+        return box->hasFocus();
+    }
+};
+
+// The outer band of the ring is dark, the line inside it white.
+bool showsFocusRing(PictureBox *picture)
+{
+    const QImage shown = picture->grab().toImage();
+    const QColor edge = shown.pixelColor(0, 0);
+    const QColor inner = shown.pixelColor(2, shown.height() / 2);
+    return edge.lightness() < 80 && inner == QColor(Qt::white);
+}
+
+} // namespace
+
+void TestPictureBox::keyboardPress_data()
+{
+    QTest::addColumn<bool>("activation");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("repeats"); // auto-repeated presses while the key is held
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Space") << true << int(Qt::Key_Space) << 0 << 0 << 1;
+    QTest::newRow("Return") << true << int(Qt::Key_Return) << 0 << 0 << 1;
+    QTest::newRow("keypad Enter") << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0
+                                  << 1;
+    QTest::newRow("held Space") << true << int(Qt::Key_Space) << 0 << 5 << 1;
+    QTest::newRow("held Return") << true << int(Qt::Key_Return) << 0 << 5 << 1;
+    QTest::newRow("Ctrl+Space") << true << int(Qt::Key_Space) << int(Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("Shift+Return") << true << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0
+                                  << 0;
+    QTest::newRow("a letter") << true << int(Qt::Key_A) << 0 << 0 << 0;
+    QTest::newRow("Space, keyboard activation off") << false << int(Qt::Key_Space) << 0 << 0 << 0;
+}
+
+void TestPictureBox::keyboardPress()
+{
+    QFETCH(bool, activation);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(int, clicks);
+
+    KeyboardHost host(activation);
+    QVERIFY(host.show());
+    // Reached with Tab from the text box, or not at all.
+    QTest::keyClick(host.box, Qt::Key_Tab);
+    QCOMPARE(host.picture->hasFocus(), activation);
+    QCOMPARE(host.picture->focusPolicy(), activation ? Qt::TabFocus : Qt::NoFocus);
+    if (!activation)
+        host.picture->setFocus(Qt::OtherFocusReason); // keys sent to it all the same
+
+    const auto k = Qt::Key(key);
+    const auto m = Qt::KeyboardModifiers(modifiers);
+    QTest::keyPress(host.picture, k, m);
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent release(QEvent::KeyRelease, k, m, QString(), true);
+        QKeyEvent press(QEvent::KeyPress, k, m, QString(), true);
+        QApplication::sendEvent(host.picture, &release);
+        QApplication::sendEvent(host.picture, &press);
+    }
+    QTest::keyRelease(host.picture, k, m);
+    QCOMPARE(host.clicks, clicks);
+}
+
+void TestPictureBox::focusRingOnlyWithKeyboardFocus()
+{
+    KeyboardHost host;
+    QVERIFY(host.show());
+    QVERIFY(!showsFocusRing(host.picture));
+
+    // A mouse click presses the picture but leaves the focus where it was.
+    QTest::mouseClick(host.picture, Qt::LeftButton);
+    QCOMPARE(host.clicks, 1);
+    QVERIFY(host.box->hasFocus());
+    QVERIFY(!showsFocusRing(host.picture));
+
+    QTest::keyClick(host.box, Qt::Key_Tab);
+    QVERIFY(host.picture->hasFocus());
+    QVERIFY(showsFocusRing(host.picture));
+    QCOMPARE(host.picture->grab().toImage().pixelColor(30, 20), QColor(Qt::red));
+
+    QTest::keyClick(host.picture, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(host.box->hasFocus());
+    QVERIFY(!showsFocusRing(host.picture));
+}
+
+void TestPictureBox::shortcutKey()
+{
+    KeyboardHost host;
+    QVERIFY(host.show());
+    const QKeySequence key(Qt::CTRL | Qt::Key_P);
+    host.picture->setShortcut(key);
+    QCOMPARE(host.picture->shortcut(), key);
+
+    // From the text box, without typing into it.
+    QTest::keyClick(host.box, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(host.clicks, 1);
+    QCOMPARE(host.box->text(), QString());
+
+    // A hidden picture's key does nothing, as a hidden button's.
+    host.picture->hide();
+    QTest::keyClick(host.box, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(host.clicks, 1);
+    host.picture->show();
+
+    host.picture->setShortcut(QKeySequence());
+    QCOMPARE(host.picture->shortcut(), QKeySequence());
+    QTest::keyClick(host.box, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(host.clicks, 1);
 }
 
 QTEST_MAIN(TestPictureBox)

@@ -83,7 +83,7 @@ DeviceFolderReport writeDeviceFolder(const QString &cataloguePath, const QString
                             .arg(kLubricatorCapacity);
 
     QSet<QString> seen;
-    for (const std::string &line : catalogue.store.lines) {
+    for (std::string_view line : catalogue.store.lines) {
         const std::string stdName = lubricatorName(line);
         const QString name = QString::fromStdString(stdName);
         const QString problem = pictureNameProblem(name);

@@ -1,8 +1,8 @@
 #include "main_window/cycles/general_cycle.h"
 
 #include "calculation/feed_setting.h"
-#include "calculation/number_rules.h"
 #include "calculation/relub_interval.h"
+#include "calculation/working_hours.h"
 #include "main_window/cycles/calculation_data.h"
 #include "main_window/cycles/find_control.h"
 #include "main_window/cycles/k_source.h"
@@ -157,9 +157,8 @@ void GeneralCycle::computeVolume()
 void GeneralCycle::capHours()
 {
     // Hours that are not a number are left to the interval, which shows "-" for them.
-    const std::optional<double> hours = strictNumber(toStd(m_hours->text()));
-    if (hours && *hours > 24)
-        m_hours->setText(QStringLiteral("24"));
+    if (const std::optional<std::string> capped = cappedHoursText(toStd(m_hours->text())))
+        m_hours->setText(QString::fromStdString(*capped));
 }
 
 void GeneralCycle::computeInterval()

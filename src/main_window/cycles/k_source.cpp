@@ -1,6 +1,6 @@
 #include "main_window/cycles/k_source.h"
 
-#include "calculation/number_rules.h"
+#include "calculation/condition_factor.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/check_boxes.h"
 
@@ -20,7 +20,7 @@ double KReader::read()
         toolkit::checkValue(m_adjust) != 0 ? m_adjustedK->text() : m_computedK->caption();
     if (!m_hasRead || text != m_lastText) {
         m_lastText = text;
-        m_lastValue = leadingNumber(text.toStdString());
+        m_lastValue = kFromText(text.toStdString());
         m_hasRead = true;
     }
     return m_lastValue;

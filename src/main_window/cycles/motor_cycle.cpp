@@ -2,7 +2,7 @@
 
 #include "calculation/feed_setting.h"
 #include "calculation/motor_table.h"
-#include "calculation/number_rules.h"
+#include "calculation/working_hours.h"
 #include "main_window/cycles/calculation_data.h"
 #include "main_window/cycles/find_control.h"
 #include "main_window/cycles/k_source.h"
@@ -71,9 +71,9 @@ void MotorCycle::tick()
     // Hours that are not a number are left to the interval lookup, which shows "-" for them.
     // A text already checked is not read again, so an idle tick costs a comparison.
     if (m_hours->text() != m_checkedHours) {
-        const std::optional<double> hours = strictNumber(m_hours->text().toStdString());
-        if (hours && *hours > 24)
-            m_hours->setText(QStringLiteral("24"));
+        if (const std::optional<std::string> capped =
+                cappedHoursText(m_hours->text().toStdString()))
+            m_hours->setText(QString::fromStdString(*capped));
         m_checkedHours = m_hours->text();
     }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+// Reading a spreadsheet's CSV file record by record: quoted fields may hold separators, doubled
+// quotes and line breaks; lines end in CR LF, LF or CR. Blank lines, lines that start with "#"
+// and rows whose cells are all empty are skipped. The separator, "," or ";", is taken from the
+// first line that is not skipped (the header).
+
+#include "plan/input_encoding.h"
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace quenra::plan {
+
+struct CsvRecord
+{
+    std::vector<std::string> fields; // UTF-8, as written (no trimming)
+    long line = 0; // line of the file the record starts on, from 1
+};
+
+class CsvReader
+{
+public:
+    // Reads from the stream's current position, in the given character set.
+    CsvReader(std::istream &in, InputEncoding encoding);
+
+    // The next record; false at the end of the file.
+    bool next(CsvRecord &record);
+
+    // "," or ";" once the header line has been read.
+    char separator() const { return m_separator; }
+
+    // Line of a quoted field left open at the end of the file, or 0.
+    long unclosedQuoteLine() const { return m_unclosedQuoteLine; }
+
+private:
+    int peek(std::size_t ahead = 0); // -1 at the end
+    void advance();
+    bool atEnd() { return peek() < 0; }
+    void skipLine();
+    void readLineEnd(); // one CR LF, LF or CR
+    bool lineIsSkipped();
+    char detectSeparator();
+    bool fill();
+
+    std::istream &m_in;
+    TextDecoder m_decoder;
+    std::string m_buffer;
+    std::size_t m_pos = 0;
+    bool m_inputDone = false;
+    long m_line = 1;
+    char m_separator = 0;
+    long m_unclosedQuoteLine = 0;
+};
+
+} // namespace quenra::plan

@@ -1,0 +1,175 @@
+#include "plan/input_encoding.h"
+
+#include "catalogues/text_encoding.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <vector>
+
+namespace quenra::plan {
+
+namespace {
+
+constexpr std::size_t kChunkSize = 1 << 16;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Big5 as Traditional Chinese Windows writes it, with its extensions; plain Big5 where the C
+// library lacks that name.
+iconv_t openBig5()
+{
+    iconv_t cd = iconv_open("UTF-8", "CP950");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        cd = iconv_open("UTF-8", "BIG5");
+    return cd;
+}
+
+// Where the last, possibly incomplete, UTF-8 sequence of `bytes` starts when it is cut short;
+// bytes.size() when the text ends on a whole character.
+std::size_t utf8CutPoint(std::string_view bytes)
+{
+    const std::size_t size = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+        const auto c = static_cast<unsigned char>(bytes[size - back]);
+        if ((c & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back for its lead
+        std::size_t length = 1;
+        if ((c & 0xE0) == 0xC0)
+            length = 2;
+        else if ((c & 0xF0) == 0xE0)
+            length = 3;
+        else if ((c & 0xF8) == 0xF0)
+            length = 4;
+        return length > back ? size - back : size;
+    }
+    return size;
+}
+
+// Converts as much of `in` as forms whole characters; false on a byte sequence that is not
+// Big5. What a cut character leaves unconverted stays in `in`.
+bool convertBig5(iconv_t cd, std::string &in, std::string &out)
+{
+    char *source = in.data();
+    std::size_t sourceLeft = in.size();
+    char buffer[kChunkSize];
+    bool valid = true;
+    while (sourceLeft > 0) {
+        char *target = buffer;
+        std::size_t targetLeft = sizeof buffer;
+        const std::size_t done = iconv(cd, &source, &sourceLeft, &target, &targetLeft);
+        out.append(buffer, static_cast<std::size_t>(target - buffer));
+        if (done != static_cast<std::size_t>(-1))
+            break;
+        if (errno == E2BIG)
+            continue;
+        // EINVAL: a character cut at the end of the chunk, completed by the next one.
+        valid = errno == EINVAL;
+        break;
+    }
+    in.erase(0, in.size() - sourceLeft);
+    return valid;
+}
+
+} // namespace
+
+InputSurvey surveyInput(std::istream &in)
+{
+    InputSurvey survey;
+    const std::istream::pos_type begin = in.tellg();
+    std::vector<char> chunk(kChunkSize);
+    bool utf8 = true;
+    std::string carry;
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const std::string_view bytes(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        // No byte of a multi-byte character in these sets is a line feed.
+        survey.lineFeeds += std::count(bytes.begin(), bytes.end(), '\n');
+        if (utf8) {
+            carry.append(bytes);
+            const std::size_t cut = utf8CutPoint(carry);
+            utf8 = isValidUtf8(std::string_view(carry).substr(0, cut));
+            carry.erase(0, cut);
+        }
+    }
+    // A character still cut at the end of the file is not a whole character of that set.
+    if (utf8 && carry.empty())
+        return survey;
+
+    // Not UTF-8: once more from the start, as Big5.
+    survey.encoding = InputEncoding::Latin1;
+    const iconv_t cd = openBig5();
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return survey;
+    in.clear();
+    in.seekg(begin);
+    bool big5 = true;
+    carry.clear();
+    std::string discarded;
+    while (in && big5) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        carry.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        discarded.clear();
+        big5 = convertBig5(cd, carry, discarded);
+    }
+    iconv_close(cd);
+    if (big5 && carry.empty())
+        survey.encoding = InputEncoding::Big5;
+    return survey;
+}
+
+TextDecoder::TextDecoder(InputEncoding encoding) : m_encoding(encoding)
+{
+    if (m_encoding == InputEncoding::Big5) {
+        m_big5 = openBig5();
+        if (m_big5 == reinterpret_cast<iconv_t>(-1))
+            m_encoding = InputEncoding::Latin1;
+    }
+}
+
+TextDecoder::~TextDecoder()
+{
+    if (m_big5 != reinterpret_cast<iconv_t>(-1))
+        iconv_close(m_big5);
+}
+
+void TextDecoder::decode(std::string_view bytes, bool last, std::string &out)
+{
+    const std::size_t before = out.size();
+    switch (m_encoding) {
+    case InputEncoding::Utf8:
+        out.append(bytes);
+        break;
+    case InputEncoding::Big5:
+        m_carry.append(bytes);
+        // Detection found the whole file to be Big5, so a bad byte means the file changed
+        // since: it shows as a replacement character rather than ending the reading.
+        while (!convertBig5(m_big5, m_carry, out)) {
+            out.append("\xEF\xBF\xBD");
+            m_carry.erase(0, 1);
+        }
+        if (last && !m_carry.empty()) {
+            out.append("\xEF\xBF\xBD");
+            m_carry.clear();
+        }
+        break;
+    case InputEncoding::Latin1:
+        for (char ch : bytes) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c < 0x80) {
+                out.push_back(ch);
+            } else {
+                out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+                out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            }
+        }
+        break;
+    }
+    // Chunks are large, so the mark always comes whole in the first one.
+    if (m_atStart && out.size() > before) {
+        if (std::string_view(out).substr(before).starts_with(kByteOrderMark))
+            out.erase(before, kByteOrderMark.size());
+        m_atStart = false;
+    }
+}
+
+} // namespace quenra::plan

@@ -1,0 +1,298 @@
+// quenra-plan as a user runs it: the options, what goes to standard output and standard error,
+// the files it writes and the exit status (0 all computed, 1 some points with errors, 2 the
+// list or a catalogue unreadable, or a wrong command line).
+
+#include "plan_catalogue_fixture.h"
+#include "quenra/version.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the program with no display at all: the PDF must not need one.
+Run runPlan(const QStringList &arguments, const QString &folder = QString())
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(QUENRA_PLAN_EXE, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+class TestPlanCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpAndVersion();
+    void wrongCommandLines_data();
+    void wrongCommandLines();
+    void unreadableCatalogues_data();
+    void unreadableCatalogues();
+    void unreadableLists_data();
+    void unreadableLists();
+    void allComputedToStandardOutput();
+    void errorsStillWritten();
+    void unknownColumnsListedOnce();
+    void chineseHeaders();
+    void printedPlan();
+    void samplePlan();
+
+private:
+    QString pointsFile(const QByteArray &content)
+    {
+        const QString path = m_work.filePath(QStringLiteral("points%1.csv").arg(++m_files));
+        write(path, content);
+        return path;
+    }
+
+    quenra::plan::test::PlanCatalogueFixture m_catalogues;
+    QTemporaryDir m_work;
+    int m_files = 0;
+};
+
+void TestPlanCli::helpAndVersion()
+{
+    const Run help = runPlan({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith("Usage: quenra-plan [OPTION]... POINTS.csv\n"));
+    for (const char *option : {"--catalogue", "--lang", "--start", "--output", "--pdf"})
+        QVERIFY2(help.out.contains(option), option);
+
+    const Run version = runPlan({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QByteArray("quenra-plan (quenra Calculation) ") + quenra::Version + "\n");
+}
+
+void TestPlanCli::wrongCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no list") << QStringList {} << "no point list given";
+    QTest::newRow("two lists") << QStringList {"a.csv", "b.csv"} << "one point list at a time";
+    QTest::newRow("unknown option")
+        << QStringList {"--colour", "a.csv"} << "unknown option '--colour'";
+    QTest::newRow("language") << QStringList {"--lang=de", "a.csv"} << "--lang must be en or zh";
+    QTest::newRow("start date") << QStringList {"--start", "2025-02-30", "a.csv"}
+                                << "--start must be a date written YYYY-MM-DD";
+    QTest::newRow("value missing") << QStringList {"a.csv", "-o"} << "option '-o' needs a value";
+    QTest::newRow("standard input") << QStringList {"-"} << "the point list must be a file";
+}
+
+void TestPlanCli::wrongCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run run = runPlan(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("quenra-plan: " + message), qPrintable(run.err));
+    QVERIFY(run.err.contains("Try 'quenra-plan --help'"));
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestPlanCli::unreadableCatalogues_data()
+{
+    QTest::addColumn<bool>("lubricators");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no lubricator catalogue") << false << "Lubricator.db not exist!";
+    QTest::newRow("no bearing catalogue") << true << "Bearingspec.db not exist!";
+}
+
+void TestPlanCli::unreadableCatalogues()
+{
+    QFETCH(bool, lubricators);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    if (lubricators)
+        write(folder.filePath("Lubricator.db"), quenra::plan::test::PlanLubricators);
+    const QString points = pointsFile("point,bearing,speed\nP,6204,1450\n");
+    // The catalogues are read from the current folder unless --catalogue names another.
+    for (const QStringList &arguments :
+         {QStringList {points}, QStringList {"--catalogue", folder.path(), points}}) {
+        const Run run = runPlan(arguments, folder.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+    }
+}
+
+void TestPlanCli::unreadableLists_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "<none>": no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << QByteArray("<none>") << "cannot read";
+    QTest::newRow("no point column")
+        << QByteArray("tag,speed\nP,1450\n") << "the header (line 1) has no column named point";
+    QTest::newRow("nothing but notes")
+        << QByteArray("# nothing yet\n") << "the list holds no header line";
+}
+
+void TestPlanCli::unreadableLists()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString points =
+        content == "<none>" ? m_work.filePath("absent.csv") : pointsFile(content);
+    const QString output = m_work.filePath("unwritten.csv");
+    const Run run = runPlan(
+        {"--catalogue", QString::fromStdString(m_catalogues.folder()), "-o", output, points});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(!QFile::exists(output));
+}
+
+void TestPlanCli::allComputedToStandardOutput()
+{
+    const QString points = pointsFile("point;bearing;speed;lubricator\r\n"
+                                      "泵 A;6204;1450;LUB-A\r\n"
+                                      "\"B; east\";6204;1450;LUB-B\r\n");
+    const Run run = runPlan({"--catalogue", QString::fromStdString(m_catalogues.folder()),
+                             "--start=2025-01-31", points});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QVERIFY(run.out.startsWith(ByteOrderMark + "point,mode,bearing,type,D,d,B,duct,K,volume_ml,"));
+    const QList<QByteArray> lines = run.out.mid(3).split('\n');
+    QCOMPARE(lines.size(), 4); // header, two points, nothing after the last line end
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(lines[i].endsWith('\r'));
+    QCOMPARE(QString::fromUtf8(lines[1]),
+             QString("泵 A,general,6204,1,47,20,14,side,10,3.29,20815,LUB-A,120,12,0.33,10.0,0.00,"
+                     "+8687,2026-01-31,ok\r"));
+    QVERIFY(lines[2].startsWith("B; east,general,6204,"));
+}
+
+void TestPlanCli::errorsStillWritten()
+{
+    const QString points = pointsFile("point,bearing,speed,lubricator\n"
+                                      "P-1,6204,1450,LUB-A\n"
+                                      "P-2,6204,\"1,450\",LUB-A\n"
+                                      "P-3,6204,1450,LUB-A\n");
+    const QString output = m_work.filePath("with-errors.csv");
+    const Run run = runPlan(
+        {"--catalogue", QString::fromStdString(m_catalogues.folder()), "-o", output, points});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains("3 points, 1 with an error"), qPrintable(run.err));
+    const QList<QByteArray> lines = readAll(output).split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[1].startsWith("P-1,") && lines[1].endsWith(",ok\r"));
+    QVERIFY(lines[2].startsWith("P-2,")
+            && lines[2].endsWith("\"line 3: not a number in column speed: \"\"1,450\"\"\"\r"));
+    QVERIFY(lines[3].startsWith("P-3,") && lines[3].endsWith(",ok\r"));
+}
+
+void TestPlanCli::unknownColumnsListedOnce()
+{
+    const QString points = pointsFile("point,colour,bearing,speed,lubricator,Notes\n"
+                                      "P-1,red,6204,1450,LUB-A,x\nP-2,blue,6204,1450,LUB-A,y\n");
+    const Run run = runPlan({"--catalogue", QString::fromStdString(m_catalogues.folder()), points});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err.count("ignoring unknown columns: colour, Notes"), 1);
+    QCOMPARE(run.err.count('\n'), 1);
+}
+
+void TestPlanCli::chineseHeaders()
+{
+    const QString points = pointsFile("point,bearing,lubricator\nP-1,6204,LUB-A\n");
+    const Run run = runPlan(
+        {"--lang", "zh", "--catalogue", QString::fromStdString(m_catalogues.folder()), points});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = QString::fromUtf8(run.out.mid(3)).split("\r\n");
+    QVERIFY(lines[0].startsWith("測點,模式,軸承,型式,D,d,B,注油方式,K,"));
+    QVERIFY(lines[0].endsWith(",下次更換,狀態"));
+    QVERIFY(lines[1].endsWith(",第 2 行：未填轉速，無法計算補充間隔"));
+}
+
+void TestPlanCli::printedPlan()
+{
+    // Enough points for several pages, Chinese and Latin tags, some with errors.
+    QByteArray content = "point,bearing,speed,lubricator\n";
+    for (int i = 1; i <= 100; ++i)
+        content += QByteArray::number(i) + (i % 2 ? " 主泵" : " pump") + ",6204,"
+            + (i % 10 ? "1450" : "fast") + ",LUB-A\n";
+    const QString points = pointsFile(content);
+    const QString pdf = m_work.filePath("plan.pdf");
+    const QString csv = m_work.filePath("plan.csv");
+    const Run run = runPlan({"--catalogue", QString::fromStdString(m_catalogues.folder()), "-o",
+                             csv, "--pdf", pdf, points});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(readAll(csv).count('\n'), 101);
+    const QByteArray document = readAll(pdf);
+    QVERIFY(document.startsWith("%PDF-"));
+    // A4 landscape pages, several of them, with the fonts embedded.
+    const QString objects = QString::fromLatin1(document);
+    QVERIFY(
+        objects.contains(QRegularExpression(R"(/MediaBox \[0 0 84[12](\.\d+)? 59[45](\.\d+)?\])")));
+    QVERIFY(!objects.contains(QRegularExpression(R"(/MediaBox \[0 0 59)")));
+    const qsizetype pages = objects.count(QRegularExpression(R"(/Type\s*/Page(?!s))"));
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    QVERIFY(document.contains("/FontFile2"));
+    QVERIFY(document.contains("Carlito"));
+    QVERIFY(document.contains("NotoSansCJK"));
+}
+
+void TestPlanCli::samplePlan()
+{
+    // The sample plan of the repository against the sample catalogues: every point but one
+    // computed, the one with an error still written.
+    const QString csv = m_work.filePath("sample.csv");
+    const Run run = runPlan(
+        {"--catalogue", QUENRA_TEST_DATA_DIR, "-o", csv, QUENRA_TEST_DATA_DIR "/plan-example.csv"});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = QString::fromUtf8(readAll(csv).mid(3)).split("\r\n");
+    QCOMPARE(lines.size(), 14); // header, twelve points, nothing after the last line end
+    int general = 0;
+    int motor = 0;
+    int chinese = 0;
+    QStringList problems;
+    for (const QString &line : lines.mid(1, 12)) {
+        general += line.contains(",general,");
+        motor += line.contains(",motor,");
+        chinese += line.contains(QRegularExpression("[\\x{4e00}-\\x{9fff}]"));
+        if (!line.endsWith(",ok"))
+            problems << line;
+    }
+    QVERIFY(general > 0 && motor > 0 && chinese > 0 && chinese < 12);
+    QCOMPARE(problems.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestPlanCli)
+
+#include "test_plan_cli.moc"

@@ -1,0 +1,191 @@
+// Reading a plant's point list as spreadsheets save it: character sets, separators, quoting,
+// line ends, skipped lines, and the header's column names.
+
+#include "plan/csv_reader.h"
+#include "plan/plan_columns.h"
+#include "plan/plan_run.h"
+
+#include <QtTest>
+
+#include <sstream>
+
+using namespace quenra::plan;
+
+namespace {
+
+// Every record of a file's bytes, each as "line:field|field|...".
+QStringList readRecords(const QByteArray &bytes, char *separator = nullptr)
+{
+    std::istringstream in(bytes.toStdString());
+    const InputSurvey survey = surveyInput(in);
+    in.clear();
+    in.seekg(0);
+    CsvReader reader(in, survey.encoding);
+    QStringList out;
+    CsvRecord record;
+    while (reader.next(record)) {
+        QStringList fields;
+        for (const std::string &field : record.fields)
+            fields << QString::fromStdString(field);
+        out << QString::number(record.line) + ":" + fields.join('|');
+    }
+    if (separator)
+        *separator = reader.separator();
+    return out;
+}
+
+InputEncoding encodingOf(const QByteArray &bytes)
+{
+    std::istringstream in(bytes.toStdString());
+    return surveyInput(in).encoding;
+}
+
+} // namespace
+
+class TestPlanInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void characterSets_data();
+    void characterSets();
+    void encodingDetectedOverChunks();
+    void records_data();
+    void records();
+    void separatorFromTheHeader();
+    void columnNames();
+    void headerWithoutPointColumn_data();
+    void headerWithoutPointColumn();
+};
+
+void TestPlanInput::characterSets_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("UTF-8") << QByteArray("point\r\n測點 A\r\n") << int(InputEncoding::Utf8)
+                           << QStringList {"1:point", "2:測點 A"};
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBFpoint,speed\r\n主泵,1480\r\n") << int(InputEncoding::Utf8)
+        << QStringList {"1:point|speed", "2:主泵|1480"};
+    // 測點, 主泵 and 風扇 as a Traditional Chinese system saves them.
+    QTest::newRow("Big5") << QByteArray("point,mode\r\n\xB4\xFA"
+                                        "\xC2\x49,general\r\n\xA5\x44\xAC\xA6 \xAD\xB7\xAE\xB0\r\n")
+                          << int(InputEncoding::Big5)
+                          << QStringList {"1:point|mode", "2:測點|general", "3:主泵 風扇"};
+    // é followed by a comma is no Big5 character.
+    QTest::newRow("Latin-1") << QByteArray("point\ncaf\xE9,x\n") << int(InputEncoding::Latin1)
+                             << QStringList {"1:point", "2:café|x"};
+}
+
+void TestPlanInput::characterSets()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QStringList, expected);
+    QCOMPARE(int(encodingOf(bytes)), encoding);
+    QCOMPARE(readRecords(bytes), expected);
+}
+
+void TestPlanInput::encodingDetectedOverChunks()
+{
+    // A Chinese character cut by the edge of a read chunk is still one character, in UTF-8 and
+    // in Big5; a byte that is neither, far into the file, still makes it Latin-1.
+    for (int offset = 0; offset < 3; ++offset) {
+        QByteArray utf8 = "point\n" + QByteArray((1 << 16) - 7 + offset, 'a') + "測點\n";
+        QCOMPARE(int(encodingOf(utf8)), int(InputEncoding::Utf8));
+        QByteArray big5 = "point\n" + QByteArray((1 << 16) - 7 + offset, 'a') + "\xB4\xFA\n";
+        QCOMPARE(int(encodingOf(big5)), int(InputEncoding::Big5));
+        QCOMPARE(readRecords(big5).last(), "2:" + QString((1 << 16) - 7 + offset, 'a') + "測");
+    }
+    QCOMPARE(int(encodingOf("point\n" + QByteArray(200000, 'a') + "\xE9\n")),
+             int(InputEncoding::Latin1));
+    // A file that ends inside a character is not of that character set.
+    QCOMPARE(int(encodingOf("point\n\xE6")), int(InputEncoding::Latin1));
+}
+
+void TestPlanInput::records_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("quoted separators, quotes and line breaks")
+        << QByteArray(
+               "point,note\r\n\"P-1, east\",\"says \"\"hot\"\"\"\r\n\"P-2\",\"two\r\nlines\"\r\n"
+               "P-3,x\r\n")
+        << QStringList {"1:point|note", "2:P-1, east|says \"hot\"", "3:P-2|two\nlines", "5:P-3|x"};
+    QTest::newRow("LF, CR and CR LF line ends")
+        << QByteArray("point\nA\rB\r\nC") << QStringList {"1:point", "2:A", "3:B", "4:C"};
+    QTest::newRow("blank, comment and empty-row lines are skipped") << QByteArray(
+        "# list of points\r\n\r\npoint,speed\r\n  \r\n#P-0,1\r\nP-1,1\r\n,,\r\n , \r\n"
+        "P-2,2\r\n") << QStringList {"3:point|speed", "6:P-1|1", "9:P-2|2"};
+    QTest::newRow("a quoted # is a point")
+        << QByteArray("point\n\"#7 pump\"\n") << QStringList {"1:point", "2:#7 pump"};
+    QTest::newRow("empty fields and a trailing separator")
+        << QByteArray("point,speed,\nP-1,,\n") << QStringList {"1:point|speed|", "2:P-1||"};
+    QTest::newRow("a quote left open runs to the end")
+        << QByteArray("point\n\"P-1\nP-2\n") << QStringList {"1:point", "2:P-1\nP-2\n"};
+}
+
+void TestPlanInput::records()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QCOMPARE(readRecords(bytes), expected);
+}
+
+void TestPlanInput::separatorFromTheHeader()
+{
+    char separator = 0;
+    // A spreadsheet with a decimal comma separates by semicolons and quotes nothing.
+    QCOMPARE(readRecords("point;speed;k\r\nP-1;1480;0,5\r\n\"P;2\";980;1\r\n", &separator),
+             (QStringList {"1:point|speed|k", "2:P-1|1480|0,5", "3:P;2|980|1"}));
+    QCOMPARE(separator, ';');
+    // Separators inside quotes do not count.
+    QCOMPARE(readRecords("\"a;b;c\",point\nx,y\n", &separator),
+             (QStringList {"1:a;b;c|point", "2:x|y"}));
+    QCOMPARE(separator, ',');
+}
+
+void TestPlanInput::columnNames()
+{
+    const ColumnMap columns(
+        {" Point ", "SPEED", "D", "d", "b", "Lubricator", "colour", "speed", "", "Notes"});
+    const std::vector<std::string> row {"P-1", "1480", "47", "20", "14", "QL-120", "red", "9"};
+    QCOMPARE(columns.cell(row, Column::Point), std::string_view("P-1"));
+    QCOMPARE(columns.cell(row, Column::Speed), std::string_view("1480")); // the first of two
+    QCOMPARE(columns.cell(row, Column::OutsideDiameter), std::string_view("47"));
+    QCOMPARE(columns.cell(row, Column::Bore), std::string_view("20"));
+    QCOMPARE(columns.cell(row, Column::Width), std::string_view("14"));
+    QCOMPARE(columns.cell(row, Column::Lubricator), std::string_view("QL-120"));
+    QCOMPARE(columns.cell(row, Column::Hours), std::string_view()); // no such column
+    QVERIFY(!columns.has(Column::Mode));
+    QCOMPARE(columns.unknownNames(), (std::vector<std::string> {"colour", "Notes"}));
+    QCOMPARE(columns.repeatedNames(), (std::vector<std::string> {"speed"}));
+}
+
+void TestPlanInput::headerWithoutPointColumn_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("no point column") << QByteArray("# plan\nname,speed\nP-1,1\n")
+                                     << "the header (line 2) has no column named point";
+    QTest::newRow("comments only") << QByteArray("# plan\n\n") << "the list holds no header line";
+    QTest::newRow("empty file") << QByteArray() << "the list holds no header line";
+}
+
+void TestPlanInput::headerWithoutPointColumn()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, failure);
+    std::istringstream in(bytes.toStdString());
+    quenra::plan::PlanData data;
+    PlanRun run(in, InputEncoding::Utf8, data, std::nullopt);
+    QVERIFY(!run.readHeader());
+    QCOMPARE(QString::fromStdString(run.failure()), failure);
+}
+
+QTEST_APPLESS_MAIN(TestPlanInput)
+
+#include "test_plan_input.moc"

@@ -1,0 +1,275 @@
+// The plan shows, for every point, exactly the texts the window shows for the same inputs:
+// each row of the table below is typed into the real main window, its timers ticked by hand,
+// and the window's K read-out, volume, interval and lubricator setting compared with the
+// plan's row computed from the same catalogue files.
+
+#include "plan_catalogue_fixture.h"
+#include "support/cycle_fixture.h"
+
+#include "calculation/condition_factor.h"
+#include "calculation/number_rules.h"
+#include "plan/plan_run.h"
+#include "plan/point_input.h"
+
+#include <QtTest>
+
+#include <sstream>
+
+using namespace quenra;
+using quenra::test::CycleFixture;
+
+namespace {
+
+using Cells = QMap<QString, QString>;
+
+// The window's result texts in plan column order: K, volume, interval, setting, ml/day, ml/mth.
+QStringList windowTexts(const CycleFixture &f, const QString &p)
+{
+    QString k = f.text("Text6");
+    if (!k.startsWith("K="))
+        return {"read-out " + k};
+    return {k.mid(2),           f.caption(p + "_oil"), f.caption(p + "_time"),
+            f.caption(p + "m"), f.caption(p + "dv"),   f.caption(p + "mv")};
+}
+
+QStringList planTexts(const plan::PlanRow &row)
+{
+    QStringList texts;
+    for (const std::string *text :
+         {&row.k, &row.volume, &row.interval, &row.setting, &row.perDay, &row.perMonth})
+        texts << QString::fromStdString(*text);
+    return texts;
+}
+
+void click(QWidget *control)
+{
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void chooseLubricator(const CycleFixture &f, const Cells &cells, const char *list,
+                      const char *capacityBox)
+{
+    const QString name = cells.value("lubricator");
+    f.choose(list, name.isEmpty() ? "Other" : name);
+    if (cells.contains("capacity"))
+        f.type(capacityBox, cells["capacity"]);
+}
+
+// Turns on the option of each condition group the row names, in the given set.
+void chooseConditions(const CycleFixture &f, const Cells &cells, ConditionSet set)
+{
+    const std::pair<const char *, ConditionGroup> groups[] = {
+        {"temperature", ConditionGroup::Temperature},
+        {"contamination", ConditionGroup::Contamination},
+        {"moisture", ConditionGroup::Moisture},
+        {"vibration", ConditionGroup::Vibration},
+        {"shaft", ConditionGroup::ShaftOrientation},
+    };
+    const char *arrays[] = {"Option2", "Option3", "Option4", "Option5", "Option6"};
+    for (int g = 0; g < 5; ++g) {
+        const int position = cells.value(groups[g].first, "1").toInt();
+        f.select(arrays[g], firstConditionOption(groups[g].second, set) + position - 1);
+    }
+}
+
+void adjustK(const CycleFixture &f, const Cells &cells, const char *check, const char *box)
+{
+    if (!cells.contains("k"))
+        return;
+    f.setCheck(check, Qt::Checked);
+    f.type(box, cells["k"]);
+}
+
+void enterGeneralPoint(const CycleFixture &f, const Cells &cells)
+{
+    f.settleGeneral();
+    chooseLubricator(f, cells, "Combo2", "Text8");
+    if (cells.contains("bearing")) {
+        f.type("Text1", cells["bearing"]);
+        f.settleGeneral(); // the lookup fills in what the row does not give itself
+    }
+    if (cells.contains("type"))
+        f.control<QComboBox>("Combo1")->setCurrentIndex(cells["type"].toInt() - 1);
+    for (const auto &[column, box] : {std::pair {"D", "Text2"}, {"d", "Text3"}, {"B", "Text4"}})
+        if (cells.contains(column))
+            f.type(box, cells[column]);
+    if (cells.contains("duct"))
+        click(f.control("Option1", cells["duct"] == "side" ? 0 : 1));
+    if (cells.contains("speed"))
+        f.type("Text5", cells["speed"]);
+    if (cells.contains("hours"))
+        f.type("Text51", cells["hours"]);
+    chooseConditions(f, cells, ConditionSet::General);
+    adjustK(f, cells, "Check1", "Text13");
+    for (int tick = 0; tick < 2; ++tick)
+        f.settleGeneral();
+    f.conditionsTick(); // the read-out shows the K the cycle used
+}
+
+// The size option whose caption "first ~ last" holds the code, as the panel shows it.
+int sizeOptionShowing(const CycleFixture &f, int code)
+{
+    for (int option = 8; option <= 22; ++option) {
+        const QStringList range = f.control<QRadioButton>("Option7", option)->text().split(" ~ ");
+        if (range.size() == 2 && range[0].toInt() <= code && code <= range[1].toInt())
+            return option;
+    }
+    return -1;
+}
+
+int seriesOptionShowing(const CycleFixture &f, const QString &caption)
+{
+    for (int option = 0; option < 8; ++option)
+        if (f.control<QRadioButton>("Option7", option)->text().compare(caption, Qt::CaseInsensitive)
+            == 0)
+            return option;
+    return -1;
+}
+
+void enterMotorPoint(const CycleFixture &f, const Cells &cells)
+{
+    f.showMotorPanel();
+    f.settleMotor();
+    chooseLubricator(f, cells, "Combo3", "Text17");
+    int series = -1;
+    int size = -1;
+    if (cells.contains("series")) {
+        series = seriesOptionShowing(f, cells["series"]);
+        size = sizeOptionShowing(f, cells["size"].toInt());
+    } else {
+        const auto read = plan::readMotorDesignation(cells["bearing"].toStdString());
+        QVERIFY(read);
+        series = seriesOptionShowing(f, QString::fromUtf8(kMotorSeriesCaptions[read->series]));
+        size = sizeOptionShowing(f, read->sizeCode);
+    }
+    QVERIFY(series >= 0 && size >= 0);
+    // A series with every size enabled first, so that a size the chosen series lacks can be
+    // selected; it stays selected, disabled, when the series is clicked.
+    click(f.control("Option7", 2));
+    click(f.control("Option7", size));
+    f.settleMotor();
+    click(f.control("Option7", series));
+    if (cells.contains("speed"))
+        f.type("Text21", cells["speed"]);
+    if (cells.contains("hours"))
+        f.type("Text20", cells["hours"]);
+    chooseConditions(f, cells, ConditionSet::Motor);
+    adjustK(f, cells, "Check2", "Text22");
+    for (int tick = 0; tick < 2; ++tick)
+        f.settleMotor();
+    f.conditionsTick();
+}
+
+} // namespace
+
+class TestWindowEqualsPlan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameTexts_data();
+    void sameTexts();
+    void motorCaptionsAreTheEngines();
+};
+
+void TestWindowEqualsPlan::sameTexts_data()
+{
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<bool>("ok"); // whether the plan takes the point as usable
+
+    const auto row = [](const char *name, const char *columns, const char *cells, bool ok) {
+        QTest::newRow(name) << QString(columns) << QString(cells) << ok;
+    };
+    // General Bearing panel.
+    row("catalogue bearing", "bearing,speed,lubricator", "6204,1450,LUB-A", true);
+    row("type and conditions over the catalogue's",
+        "bearing,type,speed,hours,temperature,contamination,moisture,vibration,shaft,lubricator",
+        "NU205,2,2950,16,2,3,2,2,3,LUB-B", true);
+    row("hours 30 capped", "bearing,speed,hours,lubricator", "22216,980,30,LUB-C", true);
+    row("dimensions only, groove, Other capacity", "type,D,d,B,duct,speed,capacity",
+        "4,90,50,23,groove,600,250", true);
+    row("decimal dimensions", "type,D,d,B,speed,lubricator", "1,47.50,20.0,14,1450,LUB-B", true);
+    row("adjusted K", "bearing,speed,k,lubricator", "6204,1450,0.735,LUB-A", true);
+    row("adjusted K of 0", "bearing,speed,k,lubricator", "6204,1450,0,LUB-A", false);
+    row("half a month", "bearing,speed,temperature,contamination,moisture,lubricator",
+        "22216,980,3,3,3,LUB-A", true);
+    row("need beyond half a month", "bearing,speed,temperature,contamination,moisture,capacity",
+        "22216,980,3,3,3,5", false);
+    row("no speed: -", "bearing,lubricator", "6204,LUB-A", false);
+    row("zero region of the table", "type,D,d,B,speed,lubricator", "1,200,100,30,5000,LUB-A",
+        false);
+    row("smallest K",
+        "type,D,d,B,speed,temperature,contamination,moisture,vibration,shaft,lubricator",
+        "4,47,20,14,1450,4,4,4,3,3,LUB-A", false);
+    row("speed beyond the table", "bearing,speed,lubricator", "6204,99999,LUB-A", false);
+    row("catalogue D not a number", "bearing,speed,lubricator", "BADD,1450,LUB-A", false);
+    // Electric Motor panel.
+    row("motor 62XX 10", "mode,series,size,speed,lubricator", "motor,62XX,10,1800,LUB-A", true);
+    row("motor by designation, hours 30 capped",
+        "mode,bearing,speed,hours,vibration,shaft,lubricator", "motor,NU316,990,30,2,3,LUB-B",
+        true);
+    row("motor half a month", "mode,bearing,speed,temperature,contamination,lubricator",
+        "motor,22218,740,2,3,LUB-A", true);
+    row("motor adjusted K and 10 h", "mode,series,size,speed,hours,k,lubricator",
+        "motor,62XX,11,1800,10,0.7,LUB-A", true);
+    row("motor Other capacity", "mode,bearing,speed,capacity", "motor,6316,1780,125", true);
+    row("motor size the series lacks", "mode,bearing,speed,lubricator", "motor,6239,1800,LUB-A",
+        false);
+    row("motor without speed", "mode,series,size,lubricator", "motor,nu2xx,45,LUB-C", false);
+    row("motor speed below the first band", "mode,series,size,speed,lubricator",
+        "motor,232XX,41,0.5,LUB-B", false);
+    row("motor need beyond half a month", "mode,series,size,speed,lubricator",
+        "motor,NU2XX,45,1800,LUB-A", false);
+}
+
+void TestWindowEqualsPlan::sameTexts()
+{
+    QFETCH(QString, columns);
+    QFETCH(QString, cells);
+    QFETCH(bool, ok);
+
+    CycleFixture f(plan::test::PlanLubricators, plan::test::PlanBearings);
+    // The plan reads the very files the window read, from the folder the window runs in.
+    plan::PlanData data;
+    plan::loadPlanData(QDir::currentPath().toStdString(), data);
+    std::istringstream in(("point," + columns + "\nP," + cells + "\n").toStdString());
+    plan::PlanRun run(in, plan::InputEncoding::Utf8, data, std::nullopt);
+    QVERIFY(run.readHeader());
+    plan::PlanRow row;
+    QVERIFY(run.next(row));
+    QVERIFY2(!row.volume.empty(), "the plan computed nothing for the point");
+    QCOMPARE(!row.problem.has_value(), ok);
+
+    Cells given;
+    const QStringList names = columns.split(',');
+    const QStringList values = cells.split(',');
+    QCOMPARE(names.size(), values.size());
+    for (int i = 0; i < names.size(); ++i)
+        given[names[i]] = values[i];
+    if (given.value("mode") == "motor")
+        enterMotorPoint(f, given);
+    else
+        enterGeneralPoint(f, given);
+
+    const QString panel = given.value("mode") == "motor" ? "p2" : "p1";
+    QCOMPARE(planTexts(row), windowTexts(f, panel));
+    // The capacity the feed setting read is the one the plan shows.
+    QCOMPARE(QString::fromStdString(row.capacity), f.text(panel == "p2" ? "Text17" : "Text8"));
+}
+
+void TestWindowEqualsPlan::motorCaptionsAreTheEngines()
+{
+    // The plan forms the motor key from the engine's captions, the window from its buttons'.
+    CycleFixture f;
+    for (int option = 0; option < 8; ++option)
+        QCOMPARE(f.control<QRadioButton>("Option7", option)->text(),
+                 QString::fromUtf8(kMotorSeriesCaptions[option]));
+    for (int option = 8; option <= 22; ++option)
+        QCOMPARE(f.control<QRadioButton>("Option7", option)->text(),
+                 QString::fromUtf8(kMotorSizeCaptions[option - 8]));
+}
+
+QTEST_MAIN(TestWindowEqualsPlan)
+
+#include "test_window_equals_plan.moc"
