@@ -29,13 +29,16 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$temp/install.log" \
 expected=$temp/expected
 {
     echo "usr/bin/quenra"
+    echo "usr/bin/quenra-plan"
     echo "usr/share/applications/$id.desktop"
     echo "usr/share/doc/quenra/changelog.gz"
     echo "usr/share/doc/quenra/copyright"
+    echo "usr/share/doc/quenra/examples/plan-example.csv"
     for size in 16 32 48 64 128 256; do
         echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
     echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    echo "usr/share/man/man1/quenra-plan.1.gz"
     echo "usr/share/man/man1/quenra.1.gz"
     echo "usr/share/metainfo/$id.metainfo.xml"
     echo "usr/share/quenra/Bearingspec.db"
@@ -45,7 +48,9 @@ expected=$temp/expected
 (cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort) >"$temp/found"
 diff -u "$expected" "$temp/found" || fail "the installed files differ from the expected list"
 grep -q 'usr/share/quenra/device/m13.jpg' "$expected" || fail "no dial pictures were drawn"
-[ -x "$prefix/bin/quenra" ] || fail "bin/quenra is not executable"
+for program in quenra quenra-plan; do
+    [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
+done
 
 # Desktop entry: valid, named after the id, starting the program on the user's own catalogue.
 entry=$prefix/share/applications/$id.desktop
@@ -74,20 +79,35 @@ for size in 16 32 48 64 128 256; do
         | grep -q "PNG image data, $size x $size," || fail "the $size px icon is not a $size px PNG"
 done
 
-# Manual page: compressed, formats without a warning, and names every option.
-man=$prefix/share/man/man1/quenra.1.gz
-gzip -t "$man" || fail "the manual page is not gzip"
-warnings=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1)
-[ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
-page=$(zcat "$man" | groff -man -Tutf8 2>/dev/null | sed 's/.\x08//g')
-for option in --catalogue --user-catalogue --help --version Lubricator.db Bearingspec.db \
-    device/ XDG_DATA_HOME "EXIT STATUS"; do
-    grep -qF -- "$option" <<<"$page" || fail "the manual page does not mention $option"
-done
+# Manual pages: compressed, formatted without a warning, naming what they must.
+check_page() { # <page> <text it must contain>...
+    local man=$prefix/share/man/man1/$1.1.gz
+    shift
+    gzip -t "$man" || fail "$man is not gzip"
+    warnings=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "groff warns about $man: $warnings"
+    page=$(zcat "$man" | groff -man -Tutf8 2>/dev/null | sed 's/.\x08//g')
+    for text in "$@"; do
+        grep -qF -- "$text" <<<"$page" || fail "$man does not mention $text"
+    done
+}
+check_page quenra --catalogue --user-catalogue --help --version Lubricator.db Bearingspec.db \
+    device/ XDG_DATA_HOME "EXIT STATUS" KEYBOARD Ctrl+Shift+C "quenra-plan(1)"
+check_page quenra-plan --catalogue --lang --start --output --pdf --help --version "EXIT STATUS" \
+    POINTS.csv examples/plan-example.csv "quenra(1)"
 
 # The installed program answers on the command line.
-[ "$("$prefix/bin/quenra" --version)" = "quenra (quenra Calculation) $version" ] \
-    || fail "bin/quenra --version"
+for program in quenra quenra-plan; do
+    [ "$("$prefix/bin/$program" --version)" = "$program (quenra Calculation) $version" ] \
+        || fail "bin/$program --version"
+done
+# The plan tool works on the installed sample and example (a point of the example is wrong on
+# purpose, which exit status 1 reports).
+status=0
+"$prefix/bin/quenra-plan" --catalogue "$prefix/share/quenra" -o "$temp/plan.csv" \
+    "$prefix/share/doc/quenra/examples/plan-example.csv" 2>/dev/null || status=$?
+[ "$status" -le 1 ] || fail "quenra-plan cannot read the installed sample or example"
+grep -q '^.*point,mode,' "$temp/plan.csv" || fail "quenra-plan wrote no plan"
 
 # The installed program finds its sample from where it lies, and fills the user's folder with
 # it: all of it on the first start, only what is missing on the next, never replacing a file.

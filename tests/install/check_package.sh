@@ -33,7 +33,7 @@ for package in fonts-crosextra-carlito fonts-noto-cjk libc6 libqt6core6 libqt6gu
 done
 
 dpkg-deb -c "$deb" >"$temp/contents"
-for path in ./usr/bin/quenra ./usr/share/quenra/Lubricator.db ./usr/share/quenra/device/m13.jpg \
+for path in ./usr/bin/quenra ./usr/bin/quenra-plan ./usr/share/quenra/Lubricator.db ./usr/share/quenra/device/m13.jpg \
     ./usr/share/applications/ ./usr/share/metainfo/ ./usr/share/man/man1/quenra.1.gz \
     ./usr/share/doc/quenra/copyright; do
     grep -q " $path" "$temp/contents" || fail "the package lacks $path"
@@ -42,7 +42,9 @@ if awk '{ print $2 }' "$temp/contents" | grep -vqx root/root; then
     fail "files not owned by root"
 fi
 dpkg-deb -x "$deb" "$temp/tree"
-file "$temp/tree/usr/bin/quenra" | grep -q ', stripped' || fail "the program is not stripped"
+for program in quenra quenra-plan; do
+    file "$temp/tree/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+done
 
 # No error; warnings and notes are printed for the reader.
 status=0
