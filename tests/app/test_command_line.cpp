@@ -32,6 +32,9 @@ Run runProgram(const QStringList &arguments)
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(environment);
+    // Whatever a failed start leaves behind (a core file) goes away with this folder.
+    QTemporaryDir workFolder;
+    process.setWorkingDirectory(workFolder.path());
     process.start(QStringLiteral(QUENRA_PROGRAM), arguments);
     Run run;
     if (!process.waitForFinished(20000)) {
