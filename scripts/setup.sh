@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when missing,
 # and configures and builds the project in build/.
+#   scripts/setup.sh --sanitize   builds build-sanitize/ instead, for scripts/test.sh --sanitize
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1-}" in
+"" | --sanitize) ;;
+*)
+    echo "usage: $0 [--sanitize]" >&2
+    exit 2
+    ;;
+esac
 
 # The last line: what the install and package tests check with (validators of the desktop entry
 # and the AppStream data, the manual page formatter, dpkg-shlibdeps for the package's
-# dependencies, Lintian).
+# dependencies, Lintian). Then clang with its sanitizer runtimes, and libFuzzer for the fuzz targets.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-crosextra-carlito fonts-noto-cjk
           xvfb xauth locales
-          desktop-file-utils appstream groff-base file dpkg-dev lintian)
+          desktop-file-utils appstream groff-base file dpkg-dev lintian
+          clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -28,5 +37,17 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
     "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+if [ "${1-}" = --sanitize ]; then
+    # Every finding stops the program; -O1 keeps the tests quick and the stacks readable. Qt's
+    # own checks in its headers (Q_ASSERT) are on in a Debug build, and so are the standard
+    # library's bounds checks. The programs drawn at build time run instrumented too.
+    source tests/sanitizers/environment.sh
+    flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+        -DCMAKE_CXX_FLAGS="$flags -D_GLIBCXX_ASSERTIONS" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+        -DCMAKE_EXE_LINKER_FLAGS="$flags"
+    cmake --build build-sanitize -j"$(nproc)"
+else
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j"$(nproc)"
+fi

@@ -1,7 +1,23 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, headless.
+#   scripts/test.sh              in build/
+#   scripts/test.sh --sanitize   in build-sanitize/, built with clang under AddressSanitizer and
+#                                UndefinedBehaviorSanitizer: any report fails the test it came from
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cd build
+case "${1-}" in
+"")
+    tree=build
+    ;;
+--sanitize)
+    tree=build-sanitize
+    source tests/sanitizers/environment.sh
+    ;;
+*)
+    echo "usage: $0 [--sanitize]" >&2
+    exit 2
+    ;;
+esac
+bash scripts/setup.sh "$@"
+cd "$tree"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
