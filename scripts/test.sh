@@ -20,4 +20,12 @@ case "${1-}" in
 esac
 bash scripts/setup.sh "$@"
 cd "$tree"
+if [ "$tree" = build-sanitize ]; then
+    # A tree built without the sanitizers would pass without checking anything.
+    for program in src/app/quenra src/plan/quenra-plan; do
+        symbols=$(nm "$program")
+        grep -q __asan_init <<<"$symbols" && grep -q __ubsan_handle_ <<<"$symbols" \
+            || { echo "$tree/$program is not built with the sanitizers" >&2; exit 1; }
+    done
+fi
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
