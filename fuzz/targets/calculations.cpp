@@ -49,10 +49,11 @@ void checkFeed(std::string_view volume, std::string_view interval, std::string_v
         const std::size_t point = text.find('.');
         return point == std::string::npos ? std::string::npos : text.size() - point - 1;
     };
-    check(strictNumber(feed.perDay) && decimals(feed.perDay) == 2, "ml a day has two decimals",
-          feed.perDay);
-    check(strictNumber(feed.perMonth) && decimals(feed.perMonth) == 1, "ml a month has one decimal",
-          feed.perMonth);
+    // A rate beyond the largest double (a capacity near 1e308) shows the failure display.
+    check(feed.perDay == "-" || (strictNumber(feed.perDay) && decimals(feed.perDay) == 2),
+          "ml a day has two decimals", feed.perDay);
+    check(feed.perMonth == "-" || (strictNumber(feed.perMonth) && decimals(feed.perMonth) == 1),
+          "ml a month has one decimal", feed.perMonth);
 }
 
 } // namespace

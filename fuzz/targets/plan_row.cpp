@@ -72,8 +72,10 @@ QUENRA_FUZZ_TARGET(plan_row)
         check(set || row.setting.empty() || row.setting == "-", "a setting is one of the dial's",
               row.setting);
         if (set) {
-            check(hasDecimals(row.perDay, 2), "ml a day has two decimals", row.perDay);
-            check(hasDecimals(row.perMonth, 1), "ml a month has one decimal", row.perMonth);
+            check(row.perDay == "-" || hasDecimals(row.perDay, 2), "ml a day has two decimals",
+                  row.perDay);
+            check(row.perMonth == "-" || hasDecimals(row.perMonth, 1), "ml a month has one decimal",
+                  row.perMonth);
         } else {
             check(row.perDay == row.setting && row.perMonth == row.setting,
                   "without a setting there are no feed rates", row.perDay);
