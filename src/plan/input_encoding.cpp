@@ -164,10 +164,15 @@ void TextDecoder::decode(std::string_view bytes, bool last, std::string &out)
         }
         break;
     }
-    // Chunks are large, so the mark always comes whole in the first one.
-    if (m_atStart && out.size() > before) {
-        if (std::string_view(out).substr(before).starts_with(kByteOrderMark))
-            out.erase(before, kByteOrderMark.size());
+    if (m_atStart) {
+        // The mark may come cut across the first chunks: hold the text back until it is known.
+        m_head.append(out, before);
+        out.resize(before);
+        if (!last && m_head.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(m_head))
+            return;
+        const std::size_t mark = m_head.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+        out.append(m_head, mark);
+        m_head.clear();
         m_atStart = false;
     }
 }

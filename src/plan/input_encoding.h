@@ -41,6 +41,7 @@ private:
     InputEncoding m_encoding;
     iconv_t m_big5 = reinterpret_cast<iconv_t>(-1);
     std::string m_carry; // bytes of a character the previous chunk cut
+    std::string m_head; // the start of the text while it may still be a cut byte-order mark
     bool m_atStart = true;
 };
 

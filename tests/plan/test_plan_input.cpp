@@ -50,6 +50,7 @@ private slots:
     void characterSets_data();
     void characterSets();
     void encodingDetectedOverChunks();
+    void byteOrderMarkCutAcrossChunks();
     void records_data();
     void records();
     void separatorFromTheHeader();
@@ -103,6 +104,22 @@ void TestPlanInput::encodingDetectedOverChunks()
              int(InputEncoding::Latin1));
     // A file that ends inside a character is not of that character set.
     QCOMPARE(int(encodingOf("point\n\xE6")), int(InputEncoding::Latin1));
+}
+
+void TestPlanInput::byteOrderMarkCutAcrossChunks()
+{
+    // Fed a byte at a time, the decoder still drops the mark, and keeps a file's first bytes
+    // that only began like one.
+    const auto byteByByte = [](std::string_view bytes) {
+        TextDecoder decoder(InputEncoding::Utf8);
+        std::string text;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            decoder.decode(bytes.substr(i, 1), i + 1 == bytes.size(), text);
+        return text;
+    };
+    QCOMPARE(byteByByte("\xEF\xBB\xBFpoint\n"), std::string("point\n"));
+    QCOMPARE(byteByByte("\xEF\xBB"), std::string("\xEF\xBB"));
+    QCOMPARE(byteByByte("\xEF\xBBpoint"), std::string("\xEF\xBBpoint"));
 }
 
 void TestPlanInput::records_data()
