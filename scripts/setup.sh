@@ -14,7 +14,8 @@ esac
 
 # The last line: what the install and package tests check with (validators of the desktop entry
 # and the AppStream data, the manual page formatter, dpkg-shlibdeps for the package's
-# dependencies, Lintian). Then clang with its sanitizer runtimes, and libFuzzer for the fuzz targets.
+# dependencies, Lintian). Then clang with its sanitizer runtimes (scripts/test.sh --sanitize),
+# and libFuzzer for the fuzz targets.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-crosextra-carlito fonts-noto-cjk
           xvfb xauth locales
           desktop-file-utils appstream groff-base file dpkg-dev lintian
