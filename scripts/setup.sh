@@ -4,6 +4,7 @@
 #   scripts/setup.sh --sanitize   builds build-sanitize/ instead, for scripts/test.sh --sanitize
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
 case "${1-}" in
 "" | --sanitize) ;;
 *)
@@ -20,22 +21,10 @@ packages=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-crosextra-carlito fonts-
           xvfb xauth locales
           desktop-file-utils appstream groff-base file dpkg-dev lintian
           clang-14 libclang-rt-14-dev libfuzzer-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
-fi
+install_missing_packages "${packages[@]}"
 # One locale that writes decimal commas, so the tests can show numbers ignore the locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
+    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
 fi
 
 if [ "${1-}" = --sanitize ]; then
