@@ -47,11 +47,13 @@ QUENRA_FUZZ_TARGET(plan_csv)
     plan::CsvReader reader(in, survey.encoding);
     plan::CsvRecord record;
     long lastLine = 0;
+    long records = 0;
     while (reader.next(record)) {
         check(reader.separator() == ',' || reader.separator() == ';',
               "the separator is a comma or a semicolon");
         check(record.line > lastLine, "each record starts on a later line than the one before");
         lastLine = record.line;
+        ++records;
         check(!record.fields.empty(), "a record has a field");
         bool anyFilled = false;
         for (const std::string &field : record.fields) {
@@ -60,6 +62,5 @@ QUENRA_FUZZ_TARGET(plan_csv)
         }
         check(anyFilled, "a row whose cells are all empty is skipped");
     }
-    check(reader.unclosedQuoteLine() == 0 || reader.unclosedQuoteLine() >= 1,
-          "an open quote is reported by its line");
+    check(records <= survey.lineEnds + 1, "the survey's line ends bound the records");
 }

@@ -78,12 +78,18 @@ InputSurvey surveyInput(std::istream &in)
     const std::istream::pos_type begin = in.tellg();
     std::vector<char> chunk(kChunkSize);
     bool utf8 = true;
+    bool afterCr = false;
     std::string carry;
     while (in) {
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         const std::string_view bytes(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        // No byte of a multi-byte character in these sets is a line feed.
-        survey.lineFeeds += std::count(bytes.begin(), bytes.end(), '\n');
+        // No byte of a multi-byte character in these sets is a CR or LF. A CR counts unless an
+        // LF follows it, which may come first in the next chunk.
+        for (const char c : bytes) {
+            if (c == '\n' ? !afterCr : c == '\r')
+                ++survey.lineEnds;
+            afterCr = c == '\r';
+        }
         if (utf8) {
             carry.append(bytes);
             const std::size_t cut = utf8CutPoint(carry);

@@ -16,7 +16,7 @@ enum class InputEncoding { Utf8, Big5, Latin1 };
 struct InputSurvey
 {
     InputEncoding encoding = InputEncoding::Utf8;
-    long lineFeeds = 0; // an upper bound of the records, known before any is read
+    long lineEnds = 0; // CR LF, LF or CR: an upper bound of the records, known before any is read
 };
 
 // Reads the stream to its end, a chunk at a time: UTF-8 when every byte is valid UTF-8, else

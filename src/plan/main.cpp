@@ -136,7 +136,7 @@ int run(const CommandLine &line, int argc, char **argv)
 
     PlanCsvWriter csv(out, line.language);
     csv.writeHeader();
-    Progress progress(isatty(STDERR_FILENO) && survey.lineFeeds > kProgressAbove, survey.lineFeeds);
+    Progress progress(isatty(STDERR_FILENO) && survey.lineEnds > kProgressAbove, survey.lineEnds);
     long count = 0;
     long withProblems = 0;
     PlanRow row;

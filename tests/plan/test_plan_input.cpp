@@ -51,6 +51,7 @@ private slots:
     void characterSets();
     void encodingDetectedOverChunks();
     void byteOrderMarkCutAcrossChunks();
+    void lineEndsCounted();
     void records_data();
     void records();
     void separatorFromTheHeader();
@@ -120,6 +121,20 @@ void TestPlanInput::byteOrderMarkCutAcrossChunks()
     QCOMPARE(byteByByte("\xEF\xBB\xBFpoint\n"), std::string("point\n"));
     QCOMPARE(byteByByte("\xEF\xBB"), std::string("\xEF\xBB"));
     QCOMPARE(byteByByte("\xEF\xBBpoint"), std::string("\xEF\xBBpoint"));
+}
+
+void TestPlanInput::lineEndsCounted()
+{
+    // The count bounds the records from above whatever the line ends, and a CR LF cut by the
+    // edge of a read chunk is one line end.
+    const auto lineEnds = [](const QByteArray &bytes) {
+        std::istringstream in(bytes.toStdString());
+        return surveyInput(in).lineEnds;
+    };
+    QCOMPARE(lineEnds("point\nA\nB"), 2L);
+    QCOMPARE(lineEnds("point\r\nA\r\nB\r\n"), 3L);
+    QCOMPARE(lineEnds("point\rA\rB\r"), 3L);
+    QCOMPARE(lineEnds("point\n" + QByteArray((1 << 16) - 7, 'a') + "\r\nB\r\n"), 3L);
 }
 
 void TestPlanInput::records_data()
