@@ -105,8 +105,11 @@ done
 # purpose, which exit status 1 reports).
 status=0
 "$prefix/bin/quenra-plan" --catalogue "$prefix/share/quenra" -o "$temp/plan.csv" \
-    "$prefix/share/doc/quenra/examples/plan-example.csv" 2>/dev/null || status=$?
-[ "$status" -le 1 ] || fail "quenra-plan cannot read the installed sample or example"
+    "$prefix/share/doc/quenra/examples/plan-example.csv" 2>"$temp/plan.err" || status=$?
+if [ "$status" -gt 1 ]; then
+    cat "$temp/plan.err" >&2
+    fail "quenra-plan cannot read the installed sample or example"
+fi
 grep -q '^.*point,mode,' "$temp/plan.csv" || fail "quenra-plan wrote no plan"
 
 # The installed program finds its sample from where it lies, and fills the user's folder with
