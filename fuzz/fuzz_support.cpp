@@ -1,7 +1,9 @@
 #include "fuzz_target.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace quenra::fuzz {
 
@@ -157,6 +159,30 @@ bool isGeneralForm(std::string_view text)
         significant = last - first + 1;
     }
     return significant <= 15;
+}
+
+bool isFixedForm(std::string_view text, int decimals)
+{
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view integer = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto allDigits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return !integer.empty() && allDigits(integer) && allDigits(fraction)
+        && (integer.size() == 1 || integer[0] != '0')
+        && (decimals == 0 ? point == std::string_view::npos
+                          : fraction.size() == static_cast<std::size_t>(decimals));
+}
+
+bool isDialSetting(std::string_view text)
+{
+    static constexpr std::string_view settings[] = {"12", "11", "10", "9", "8", "7",  "6",
+                                                    "5",  "4",  "3",  "2", "1", "0.5"};
+    return std::find(std::begin(settings), std::end(settings), text) != std::end(settings);
 }
 
 bool isWholeGeneralForm(std::string_view text)

@@ -38,13 +38,32 @@ private:
     std::string_view m_rest;
 };
 
-// Whether `text` is valid UTF-8 (shortest forms, no surrogates, nothing above U+10FFFF).
+// Whether `text` is valid UTF-8 (shortest forms, no surrogates, nothing above U+10FFFF). Written
+// apart from the catalogue reader's own check, so that no property checks that code with itself.
 bool isValidUtf8(std::string_view text);
 
 // Whether `text` is a number as the general form writes it: an optional "-", then digits with
 // at most one point and no trailing zeros after it, or a mantissa d[.ddd]E+nn / E-nn; at most
 // 15 significant digits.
 bool isGeneralForm(std::string_view text);
+
+// Whether `text` is a number written with exactly `decimals` decimals, as the fixed form writes
+// it: an optional "-", digits without a leading zero, then "." and `decimals` digits.
+bool isFixedForm(std::string_view text, int decimals);
+
+// Whether `text` is one of the lubricator dial's settings, "12" down to "1", or "0.5".
+bool isDialSetting(std::string_view text);
+
+// A table of the engine built once for all runs of a target.
+template<class Table> const Table &builtTable()
+{
+    static const Table table = [] {
+        Table built;
+        built.build();
+        return built;
+    }();
+    return table;
+}
 
 // Whether `text` is a whole number in the general form ("0", "17", "3600", "1.5E+20").
 bool isWholeGeneralForm(std::string_view text);

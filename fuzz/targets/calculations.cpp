@@ -10,23 +10,10 @@
 #include "calculation/relub_interval.h"
 #include "calculation/working_hours.h"
 
-#include <algorithm>
-#include <array>
-
 using namespace quenra;
 using quenra::fuzz::check;
 
 namespace {
-
-const RelubIntervalTable &intervalTable()
-{
-    static const RelubIntervalTable table = [] {
-        RelubIntervalTable built;
-        built.build();
-        return built;
-    }();
-    return table;
-}
 
 bool isNonNegativeWhole(std::string_view text)
 {
@@ -41,19 +28,12 @@ void checkFeed(std::string_view volume, std::string_view interval, std::string_v
               "a setting that fails shows no feed rates", feed.perDay + " " + feed.perMonth);
         return;
     }
-    static constexpr std::array<std::string_view, 13> settings = {
-        "12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0.5"};
-    check(std::find(settings.begin(), settings.end(), feed.setting) != settings.end(),
-          "the setting is one of the dial's", feed.setting);
-    const auto decimals = [](const std::string &text) {
-        const std::size_t point = text.find('.');
-        return point == std::string::npos ? std::string::npos : text.size() - point - 1;
-    };
+    check(fuzz::isDialSetting(feed.setting), "the setting is one of the dial's", feed.setting);
     // A rate beyond the largest double (a capacity near 1e308) shows the failure display.
-    check(feed.perDay == "-" || (strictNumber(feed.perDay) && decimals(feed.perDay) == 2),
-          "ml a day has two decimals", feed.perDay);
-    check(feed.perMonth == "-" || (strictNumber(feed.perMonth) && decimals(feed.perMonth) == 1),
-          "ml a month has one decimal", feed.perMonth);
+    check(feed.perDay == "-" || fuzz::isFixedForm(feed.perDay, 2), "ml a day has two decimals",
+          feed.perDay);
+    check(feed.perMonth == "-" || fuzz::isFixedForm(feed.perMonth, 1), "ml a month has one decimal",
+          feed.perMonth);
 }
 
 } // namespace
@@ -70,7 +50,8 @@ QUENRA_FUZZ_TARGET(calculations)
 
     const double k = kFromText(kCaption);
     check(k == leadingNumber(kCaption), "K is read by the leading-number rule", kCaption);
-    const std::string interval = relubInterval(intervalTable(), bore, speed, k, hours);
+    const std::string interval =
+        relubInterval(fuzz::builtTable<RelubIntervalTable>(), bore, speed, k, hours);
     check(interval == "-" || isNonNegativeWhole(interval),
           "an interval is the failure display or a whole number of hours", interval);
 

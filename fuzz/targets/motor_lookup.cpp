@@ -11,23 +11,9 @@
 using namespace quenra;
 using quenra::fuzz::check;
 
-namespace {
-
-const MotorDialTable &motorTable()
-{
-    static const MotorDialTable table = [] {
-        MotorDialTable built;
-        built.build();
-        return built;
-    }();
-    return table;
-}
-
-} // namespace
-
 QUENRA_FUZZ_TARGET(motor_lookup)
 {
-    const MotorDialTable &table = motorTable();
+    const MotorDialTable &table = fuzz::builtTable<MotorDialTable>();
     fuzz::Pieces pieces(input);
     const std::string_view key = pieces.line();
     const std::string_view speed = pieces.line();

@@ -23,24 +23,6 @@ std::string shown(double value)
     return text;
 }
 
-// A number written with exactly `decimals` decimals: "-"?digits["." decimals digits].
-bool isFixedForm(std::string_view text, int decimals)
-{
-    if (text.starts_with('-'))
-        text.remove_prefix(1);
-    const std::size_t point = text.find('.');
-    const std::string_view integer = text.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    const auto allDigits = [](std::string_view part) {
-        return part.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    return !integer.empty() && allDigits(integer) && allDigits(fraction)
-        && (integer.size() == 1 || integer[0] != '0')
-        && (decimals == 0 ? point == std::string_view::npos
-                          : fraction.size() == static_cast<std::size_t>(decimals));
-}
-
 // The few values next to the largest double that round, at 15 significant digits, beyond it:
 // what the forms write for them reads back as too large.
 bool roundsBeyondLargest(double value)
@@ -76,7 +58,7 @@ void checkForms(double value)
             check(fixed == "-", "a value that is not finite has the failure display", fixed);
             continue;
         }
-        check(isFixedForm(fixed, decimals), "the fixed form writes its number of decimals",
+        check(fuzz::isFixedForm(fixed, decimals), "the fixed form writes its number of decimals",
               fixed + " for " + shown(value));
         const std::optional<double> back = strictNumber(fixed);
         check(back || roundsBeyondLargest(value),

@@ -2,12 +2,10 @@
 // for figures of the window's forms.
 
 #include "../fuzz_target.h"
-#include "calculation/number_rules.h"
 #include "plan/plan_data.h"
 #include "plan/plan_run.h"
 
 #include <algorithm>
-#include <array>
 #include <sstream>
 
 using namespace quenra;
@@ -25,12 +23,6 @@ const plan::PlanData &planData()
         return loaded;
     }();
     return *data;
-}
-
-bool hasDecimals(const std::string &text, std::size_t decimals)
-{
-    const std::size_t point = text.find('.');
-    return strictNumber(text) && point != std::string::npos && text.size() - point - 1 == decimals;
 }
 
 bool isIsoDate(std::string_view text)
@@ -57,8 +49,6 @@ QUENRA_FUZZ_TARGET(plan_row)
         check(!run.failure().empty(), "a list that cannot be read says why");
         return;
     }
-    static constexpr std::array<std::string_view, 13> settings = {
-        "12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0.5"};
     plan::PlanRow row;
     while (run.next(row)) {
         check(row.line >= 1, "a row knows its line");
@@ -68,19 +58,19 @@ QUENRA_FUZZ_TARGET(plan_row)
               "a volume is empty, the failure display or a number", row.volume);
         check(row.k.empty() || row.k == "-" || fuzz::isGeneralForm(row.k),
               "K is empty, the failure display or a number", row.k);
-        const bool set = std::find(settings.begin(), settings.end(), row.setting) != settings.end();
+        const bool set = fuzz::isDialSetting(row.setting);
         check(set || row.setting.empty() || row.setting == "-", "a setting is one of the dial's",
               row.setting);
         if (set) {
-            check(row.perDay == "-" || hasDecimals(row.perDay, 2), "ml a day has two decimals",
-                  row.perDay);
-            check(row.perMonth == "-" || hasDecimals(row.perMonth, 1), "ml a month has one decimal",
-                  row.perMonth);
+            check(row.perDay == "-" || fuzz::isFixedForm(row.perDay, 2),
+                  "ml a day has two decimals", row.perDay);
+            check(row.perMonth == "-" || fuzz::isFixedForm(row.perMonth, 1),
+                  "ml a month has one decimal", row.perMonth);
         } else {
             check(row.perDay == row.setting && row.perMonth == row.setting,
                   "without a setting there are no feed rates", row.perDay);
         }
-        check(row.need.empty() || row.need == "-" || hasDecimals(row.need, 2),
+        check(row.need.empty() || row.need == "-" || fuzz::isFixedForm(row.need, 2),
               "the need has two decimals", row.need);
         check(row.nextChange.empty() || isIsoDate(row.nextChange), "the next change is a date",
               row.nextChange);
