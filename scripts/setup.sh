@@ -27,6 +27,12 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
     as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
 fi
 
+# A compiler cache, when the machine has one, makes rebuilds of other checkouts quick.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 if [ "${1-}" = --sanitize ]; then
     # Every finding stops the program; -O1 keeps the tests quick and the stacks readable. Qt's
     # own checks in its headers (Q_ASSERT) are on in a Debug build, and so are the standard
@@ -35,9 +41,9 @@ if [ "${1-}" = --sanitize ]; then
     flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
         -DCMAKE_CXX_FLAGS="$flags -D_GLIBCXX_ASSERTIONS" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-        -DCMAKE_EXE_LINKER_FLAGS="$flags"
+        -DCMAKE_EXE_LINKER_FLAGS="$flags" "${launcher[@]}"
     cmake --build build-sanitize -j"$(nproc)"
 else
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
     cmake --build build -j"$(nproc)"
 fi
