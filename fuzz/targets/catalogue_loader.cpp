@@ -1,6 +1,7 @@
 // The catalogue loader on raw bytes: any encoding, any line ends, any capacity.
 
 #include "../fuzz_target.h"
+#include "calculation/lubricator_capacity.h"
 #include "catalogues/catalogues.h"
 
 #include <vector>

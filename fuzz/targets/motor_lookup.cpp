@@ -5,7 +5,7 @@
 #include "calculation/condition_factor.h"
 #include "calculation/motor_table.h"
 #include "calculation/number_rules.h"
-#include "calculation/text_fields.h"
+#include "catalogues/text_fields.h"
 #include "plan/point_input.h"
 
 using namespace quenra;

@@ -2,7 +2,7 @@
 // for figures of the window's forms.
 
 #include "../fuzz_target.h"
-#include "plan/plan_data.h"
+#include "calculation/calculation_data.h"
 #include "plan/plan_run.h"
 
 #include <algorithm>
@@ -13,11 +13,11 @@ using quenra::fuzz::check;
 
 namespace {
 
-const plan::PlanData &planData()
+const CalculationData &planData()
 {
-    static const plan::PlanData *data = [] {
-        auto *loaded = new plan::PlanData;
-        plan::loadPlanData(QUENRA_FUZZ_CATALOGUE_DIR, *loaded);
+    static const CalculationData *data = [] {
+        auto *loaded = new CalculationData;
+        *loaded = loadCalculationData(QUENRA_FUZZ_CATALOGUE_DIR);
         check(loaded->catalogues.ok(), "the sample catalogue loads",
               loaded->catalogues.failureMessage.value_or(""));
         return loaded;
@@ -37,7 +37,7 @@ bool isIsoDate(std::string_view text)
 
 QUENRA_FUZZ_TARGET(plan_row)
 {
-    const plan::PlanData &data = planData();
+    const CalculationData &data = planData();
     std::istringstream in {std::string(input)};
     const plan::InputSurvey survey = plan::surveyInput(in);
     in.clear();

@@ -1,7 +1,7 @@
 #include "calculation/bearing_lookup.h"
 
 #include "calculation/number_rules.h"
-#include "calculation/text_fields.h"
+#include "catalogues/text_fields.h"
 
 #include <cmath>
 
@@ -10,12 +10,6 @@ namespace quenra {
 namespace {
 
 constexpr int kLargestType = 5;
-
-// Field 0 of a line, its bearing number.
-std::string_view bearingNumber(std::string_view line)
-{
-    return line.substr(0, line.find(','));
-}
 
 // Applies the fields of the matching line in order, until one is missing or unusable.
 BearingLookupResult fillIn(std::string_view line)
@@ -48,31 +42,18 @@ BearingLookupResult fillIn(std::string_view line)
     return result;
 }
 
-template<class Lines>
-BearingLookupResult lookupIn(const Lines &lines, const BearingIndex &index, std::string_view number)
-{
-    const std::optional<std::size_t> at = index.find(number);
-    if (!at || *at >= lines.size())
-        return {};
-    const std::string_view line = lines[*at];
-    // An index built from other lines finds nothing rather than some other bearing.
-    if (bearingNumber(line) != number)
-        return {};
-    return fillIn(line);
-}
-
 } // namespace
 
-BearingLookupResult lookupBearing(const TextLines &lines, const BearingIndex &index,
-                                  std::string_view number)
+BearingLookupResult lookupBearing(const BearingCatalogue &catalogue, std::string_view number)
 {
-    return lookupIn(lines, index, number);
-}
-
-BearingLookupResult lookupBearing(const std::vector<std::string> &lines, const BearingIndex &index,
-                                  std::string_view number)
-{
-    return lookupIn(lines, index, number);
+    const std::optional<BearingMatch> match = catalogue.find(number);
+    if (!match)
+        return {};
+    BearingLookupResult result = fillIn(catalogue.lines()[match->line]);
+    if (!match->exact)
+        result.foundAs = std::string(match->number);
+    result.sealed = match->sealed;
+    return result;
 }
 
 std::string replenishmentVolume(bool fromSide, std::string_view dText, std::string_view bText)

@@ -3,13 +3,11 @@
 // Filling in a bearing's type, dimensions and lubrication duct from the bearing catalogue
 // lines by its number, and the replenishing grease volume from D, B and the duct.
 
-#include "calculation/bearing_index.h"
-#include "calculation/text_lines.h"
+#include "catalogues/bearing_catalogue.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quenra {
 
@@ -20,6 +18,11 @@ namespace quenra {
 struct BearingLookupResult
 {
     bool found = false;
+    // The catalogue's number, when the text was found as printed rather than as typed
+    // (6204 for 6204-2RS).
+    std::optional<std::string> foundAs;
+    // The text goes on with a seal or shield code: such bearings are greased for life.
+    bool sealed = false;
     // Index to select in the bearing type list: 0 to 4, or -1 for no selection (type 0).
     std::optional<int> typeIndex;
     std::optional<std::string> outsideDiameter; // D, copied unchanged
@@ -29,12 +32,9 @@ struct BearingLookupResult
     std::optional<bool> ductFromSide;
 };
 
-// Looks up a bearing number (compared exactly, blanks and case count) in `lines`, using an
-// index built from those same lines. The first matching line wins.
-BearingLookupResult lookupBearing(const TextLines &lines, const BearingIndex &index,
-                                  std::string_view number);
-BearingLookupResult lookupBearing(const std::vector<std::string> &lines, const BearingIndex &index,
-                                  std::string_view number);
+// Looks up a bearing number in the catalogue: as typed (blanks and case count) and, when no
+// line has it, as printed on a bearing (BearingCatalogue::find). The first matching line wins.
+BearingLookupResult lookupBearing(const BearingCatalogue &catalogue, std::string_view number);
 
 // The replenishing volume (D x B) x factor in ml, factor 0.005 from the side and 0.002
 // otherwise, in the general number form; "-" when D or B is not a number as a whole or the

@@ -1,7 +1,7 @@
 #include "calculation/motor_table.h"
 
 #include "calculation/number_rules.h"
-#include "calculation/text_fields.h"
+#include "catalogues/text_fields.h"
 
 #include <array>
 #include <cmath>

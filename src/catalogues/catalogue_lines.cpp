@@ -1,7 +1,7 @@
 // Splitting a catalogue's bytes into its data lines, in one pass over the bytes for the usual
 // plain-ASCII file.
 
-#include "calculation/byte_words.h"
+#include "catalogues/byte_words.h"
 #include "catalogues/catalogues.h"
 #include "catalogues/text_encoding.h"
 

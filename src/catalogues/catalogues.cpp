@@ -1,7 +1,6 @@
 #include "catalogues/catalogues.h"
 
-#include "calculation/number_rules.h"
-#include "calculation/text_fields.h"
+#include "catalogues/text_fields.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -87,14 +86,14 @@ CatalogueLoad loadCatalogues(const std::string &folder)
 
     CatalogueFile bearings =
         readCatalogueFile((base / kBearingSpecFileName).string(), kBearingSpecCapacity);
-    load.bearings = std::move(bearings.store);
+    load.bearings = BearingCatalogue(std::move(bearings.store.lines), bearings.store.surplusLines);
     if (bearings.readFailed) {
         load.failureMessage = std::string(kBearingSpecFileName) + " not exist!";
         return load;
     }
-    if (load.bearings.surplusLines > 0)
+    if (load.bearings.surplusLines() > 0)
         load.warnings.push_back(surplusWarning(kBearingSpecFileName, kBearingSpecCapacity,
-                                               load.bearings.surplusLines, "bearing"));
+                                               load.bearings.surplusLines(), "bearing"));
     return load;
 }
 
@@ -103,15 +102,12 @@ std::string lubricatorName(std::string_view line)
     return std::string(*fieldAt(line, 0));
 }
 
-std::optional<std::string> lubricatorCapacity(const LineStore &lubricators, std::string_view name)
+std::optional<std::string_view> lubricatorCapacityField(const LineStore &lubricators,
+                                                        std::string_view name)
 {
     for (std::string_view line : lubricators.lines) {
-        if (*fieldAt(line, 0) != name)
-            continue;
-        const std::optional<std::string_view> capacity = fieldAt(line, 1);
-        if (!capacity)
-            return std::nullopt;
-        return generalForm(leadingNumber(*capacity));
+        if (*fieldAt(line, 0) == name)
+            return fieldAt(line, 1);
     }
     return std::nullopt;
 }

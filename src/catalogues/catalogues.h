@@ -3,7 +3,8 @@
 // The two catalogue files the program reads at start-up: the lubricator catalogue and the
 // bearing catalogue (Bearingspec.db), held as their raw data lines in file order.
 
-#include "calculation/text_lines.h"
+#include "catalogues/bearing_catalogue.h"
+#include "catalogues/text_lines.h"
 
 #include <cstddef>
 #include <optional>
@@ -49,7 +50,7 @@ CatalogueFile readCatalogueFile(const std::string &path, std::size_t capacity);
 struct CatalogueLoad
 {
     LineStore lubricators;
-    LineStore bearings;
+    BearingCatalogue bearings;
     // Entries of both lubricator lists in order: field 0 of each lubricator line and, when the
     // lubricator file was read completely, the last entry "Other".
     std::vector<std::string> lubricatorEntries;
@@ -70,9 +71,9 @@ CatalogueLoad loadCatalogues(const std::string &folder);
 // Field 0 (the name) of a lubricator line.
 std::string lubricatorName(std::string_view line);
 
-// The capacity text of the first lubricator line whose name equals `name` exactly, read by the
-// leading-number rule and written in the general number form; no value when no line matches
-// or the matching line has no capacity field.
-std::optional<std::string> lubricatorCapacity(const LineStore &lubricators, std::string_view name);
+// Field 1 (the capacity, as written) of the first lubricator line whose name equals `name`
+// exactly; no value when no line matches or the matching line has no capacity field.
+std::optional<std::string_view> lubricatorCapacityField(const LineStore &lubricators,
+                                                        std::string_view name);
 
 } // namespace quenra

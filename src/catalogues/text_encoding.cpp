@@ -1,6 +1,6 @@
 #include "catalogues/text_encoding.h"
 
-#include "calculation/byte_words.h"
+#include "catalogues/byte_words.h"
 
 namespace quenra {
 

@@ -8,6 +8,8 @@
 #include "main_window/keyboard_access.h"
 #include "main_window/motor_panel.h"
 #include "main_window/number_box_marks.h"
+#include "main_window/reason_display.h"
+#include "main_window/unfilled_selection.h"
 #include "main_window/top_bar.h"
 #include "main_window/window_look.h"
 #include "main_window/working_conditions_panel.h"
@@ -93,6 +95,7 @@ void MainWindow::buildControls()
     buildMotorPanel(this, m_controls);
     buildWorkingConditionsPanel(this, m_controls, ConditionSet::General);
     buildWorkingConditionsPanel(this, m_controls, ConditionSet::Motor);
+    buildReasonLine();
 
     m_controls.Timer1 = makeTimer(this, "Timer1");
     m_controls.Timer2 = makeTimer(this, "Timer2");
@@ -137,8 +140,56 @@ void MainWindow::connectControls()
         connect(picture, &PictureBox::clicked, this, &MainWindow::enlargedPictureRequested);
     connect(c.print_form, &PictureBox::clicked, this, &MainWindow::parameterSheetRequested);
     // The cycles run from the first tick on, also when the start-up stops early.
-    m_calculations = std::make_unique<Calculations>(
-        this, m_data, [this] { return m_ductChoice; }, [this] { return m_lastMotorOptionIndex; });
+    m_calculations =
+        std::make_unique<Calculations>(this, m_data, generalCycleControls(), motorCycleControls());
+    m_reasonDisplay = new ReasonDisplay(
+        c, m_calculations->reasons(), *m_numberMarks,
+        [this] { return m_languageMode == ChineseLanguage ? Language::Chinese : Language::English; },
+        this);
+    selectUnfilledOnFocus(
+        {c.Text1, c.Text2, c.Text3, c.Text4, c.Text5, c.Text51, c.Text8, c.Text13, c.Text21,
+         c.Text20, c.Text17, c.Text22},
+        this);
+}
+
+GeneralCycleControls MainWindow::generalCycleControls() const
+{
+    const MainWindowControls &c = m_controls;
+    return {c.Combo2,  c.Image5, c.Text8,  c.Text1,      c.Combo1,     c.Text2, c.Text3,
+            c.Text4,   c.Option1[0], c.Option1[1], c.Text5, c.Text51, c.Check1, c.Text13,
+            c.labelk1, c.p1_oil, c.p1_time, c.p1m,       c.p1dv,       c.p1mv,  &m_ductChoice};
+}
+
+MotorCycleControls MainWindow::motorCycleControls() const
+{
+    const MainWindowControls &c = m_controls;
+    MotorCycleControls controls {{},      {},      c.Text21, c.Text20, c.Combo3,
+                                 c.Image7, c.Text17, c.Check2, c.Text22, c.labelk2,
+                                 c.p2_oil, c.p2_time, c.p2m,   c.p2dv,   c.p2mv,
+                                 &m_lastMotorOptionIndex};
+    for (int i = 0; i < int(c.Option7.size()); ++i)
+        (i < 8 ? controls.series : controls.sizes).append(c.Option7[i]);
+    return controls;
+}
+
+// The band below the panels, the width of the window, with room for two lines.
+void MainWindow::buildReasonLine()
+{
+    constexpr int Left = 120;
+    constexpr int Gap = 48;
+    constexpr int Height = 624;
+    const QWidget *lowest = m_controls.Frame1[4];
+    auto *line = new toolkit::CaptionLabel(this);
+    line->setObjectName(QStringLiteral("reason_line"));
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setFont(toolkit::windowFont(toolkit::ListPoints));
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, look::reasonColour());
+    line->setPalette(palette);
+    toolkit::setTwipGeometry(line, Left, toolkit::twipTop(lowest) + toolkit::twipHeight(lowest) + Gap,
+                             StartUpWidth - 2 * Left, Height);
+    m_controls.reason_line = line;
 }
 
 // The start-up sequence, in its order. A missing catalogue ends it after its message; the
@@ -172,7 +223,6 @@ bool MainWindow::loadCatalogueFiles()
 {
     const MainWindowControls &c = m_controls;
     m_data.catalogues = loadCatalogues(QDir::currentPath().toStdString());
-    m_data.bearingIndex = BearingIndex(m_data.catalogues.bearings.lines);
     const CatalogueLoad &load = m_data.catalogues;
 
     QStringList entries;
@@ -208,6 +258,7 @@ void MainWindow::switchLanguage(int language)
     m_languageMode = language;
     ApplyLanguage(c, language);
     m_numberMarks->applyLanguage();
+    m_reasonDisplay->refresh();
     toolkit::repaintNow(this);
     const QString buttonCaption = workingConditionButtonCaption(language);
     c.Check3->setText(buttonCaption);

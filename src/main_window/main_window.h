@@ -13,8 +13,10 @@
 // for through its signals, and its creator opens them, reading languageMode() and
 // pictureIndex() for them.
 
+#include "calculation/calculation_data.h"
 #include "catalogues/catalogues.h"
-#include "main_window/cycles/calculation_data.h"
+#include "main_window/cycles/general_cycle.h"
+#include "main_window/cycles/motor_cycle.h"
 #include "main_window/main_window_controls.h"
 
 #include <QPixmap>
@@ -28,6 +30,7 @@ namespace quenra {
 
 class Calculations;
 class NumberBoxMarks;
+class ReasonDisplay;
 
 class MainWindow : public QWidget
 {
@@ -96,6 +99,9 @@ protected:
 
 private:
     void buildControls();
+    void buildReasonLine();
+    GeneralCycleControls generalCycleControls() const;
+    MotorCycleControls motorCycleControls() const;
     void connectControls();
     void runStartUp();
     bool loadCatalogueFiles();
@@ -106,6 +112,7 @@ private:
     CalculationData m_data;
     std::unique_ptr<Calculations> m_calculations;
     NumberBoxMarks *m_numberMarks = nullptr; // owned as a child
+    ReasonDisplay *m_reasonDisplay = nullptr; // owned as a child
     std::optional<int> m_ductChoice;
     std::optional<int> m_lastMotorOptionIndex;
     bool m_startUpCompleted = false;

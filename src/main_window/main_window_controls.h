@@ -111,6 +111,9 @@ struct MainWindowControls
     // Motor series (0 to 7) and sizes (8 to 22, in Frame3).
     std::array<QRadioButton *, 23> Option7 {};
 
+    // The band at the bottom of the window: why the shown panel's results are "-".
+    CaptionLabel *reason_line = nullptr;
+
     QTimer *Timer1 = nullptr; // General Bearing cycle
     QTimer *Timer2 = nullptr; // Electric Motor cycle
     QTimer *Timer3K = nullptr; // condition factor K

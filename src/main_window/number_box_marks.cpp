@@ -1,6 +1,7 @@
 #include "main_window/number_box_marks.h"
 
 #include "calculation/number_rules.h"
+#include "calculation/point_steps.h"
 #include "main_window/caption_table.h"
 #include "main_window/main_window_controls.h"
 #include "main_window/window_look.h"
@@ -24,6 +25,17 @@ NumberBoxMarks::NumberBoxMarks(const MainWindowControls &c, LanguageSource langu
         watch(box, Reading::StrictNumber);
     for (QLineEdit *box : {c.Text3, c.Text5, c.Text51, c.Text21, c.Text13, c.Text22})
         watch(box, Reading::LeadingNumber);
+    watch(c.Text1, Reading::Text);
+}
+
+void NumberBoxMarks::setNote(QLineEdit *box, const QString &note)
+{
+    for (WatchedBox &watched : m_boxes) {
+        if (watched.box != box || watched.note == note)
+            continue;
+        watched.note = note;
+        judge(watched);
+    }
 }
 
 void NumberBoxMarks::applyLanguage()
@@ -44,7 +56,11 @@ void NumberBoxMarks::watch(QLineEdit *box, Reading reading)
 
 void NumberBoxMarks::judge(const WatchedBox &watched) const
 {
-    const QString note = partialReadNote(watched.box->text(), watched.reading, m_languageMode());
+    // A note of its own says what was read and what the box needs, more than "Read as".
+    const QString text = watched.box->text();
+    const QString note = !watched.note.isEmpty() && !isUnfilled(text)
+        ? watched.note
+        : partialReadNote(text, watched.reading, m_languageMode());
     if (note.isEmpty()) {
         watched.box->setPalette(watched.plain);
     } else {
@@ -56,16 +72,21 @@ void NumberBoxMarks::judge(const WatchedBox &watched) const
     watched.box->setToolTip(note);
 }
 
+bool NumberBoxMarks::isUnfilled(const QString &text)
+{
+    return point_steps::isUnfilled(text.toStdString());
+}
+
 // Empty when the box's reading takes the text as the one number it shows, or when the text is
 // empty or "-" (no number given yet, or the failure display).
 QString NumberBoxMarks::partialReadNote(const QString &text, Reading reading, int language)
 {
+    if (reading == Reading::Text || isUnfilled(text))
+        return QString();
     const std::string whole = text.toStdString();
     // The blanks, tabs and line feeds the leading-number rule passes over wherever they stand.
     std::string compact = whole;
     std::erase_if(compact, [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; });
-    if (compact.empty() || compact == "-")
-        return QString();
 
     if (reading == Reading::StrictNumber) {
         if (strictNumber(whole))

@@ -28,19 +28,26 @@ public:
     // Chinese).
     using LanguageSource = std::function<int()>;
 
-    // Watches D, d and B, the speed and hours of both panels, both capacity boxes and both
-    // adjusted-K boxes, and judges their present texts at once.
+    // Watches the bearing number, D, d and B, the speed and hours of both panels, both capacity
+    // boxes and both adjusted-K boxes, and judges their present texts at once.
     NumberBoxMarks(const MainWindowControls &controls, LanguageSource languageMode,
                    QObject *parent);
 
     // Rewrites the tooltips of the marked boxes in the language now in use.
     void applyLanguage();
 
+    // A note of its own on a watched box, such as why a result that reads the box is "-": the
+    // box is marked and the note is its tooltip, in place of "Read as", while the box holds
+    // something (an empty box, or one holding only "-", has not been filled in yet). An empty
+    // note takes it away.
+    void setNote(QLineEdit *box, const QString &note);
+
 private:
     // How the calculations read a box.
     enum class Reading {
         LeadingNumber, // blanks anywhere set aside, the leading number counts
         StrictNumber, // blanks around set aside, the whole text must be a number
+        Text, // not read as a number at all
     };
 
     struct WatchedBox
@@ -48,10 +55,12 @@ private:
         QLineEdit *box;
         Reading reading;
         QPalette plain; // the look of the box when it is not marked
+        QString note;
     };
 
     void watch(QLineEdit *box, Reading reading);
     void judge(const WatchedBox &watched) const;
+    static bool isUnfilled(const QString &text);
     static QString partialReadNote(const QString &text, Reading reading, int language);
 
     LanguageSource m_languageMode;

@@ -4,6 +4,7 @@
 #include "main_window/main_window.h"
 
 #include "main_window/bearing_pictures.h"
+#include "main_window/reason_display.h"
 #include "toolkit/check_boxes.h"
 #include "toolkit/drop_down_lists.h"
 #include "toolkit/event_pump.h"
@@ -64,6 +65,8 @@ void MainWindow::SelectGeneralBearing()
         c.Frame1[10]->hide();
         moveToRightColumn(c.Frame1[5], c.Frame1[1]);
     }
+    if (m_reasonDisplay)
+        m_reasonDisplay->refresh();
 }
 
 void MainWindow::SelectElectricMotor()
@@ -87,6 +90,8 @@ void MainWindow::SelectElectricMotor()
         toolkit::firstSelectedOption({c.Option7.begin(), c.Option7.begin() + SeriesCount});
     if (series >= 0)
         SelectMotorOption(series);
+    if (m_reasonDisplay)
+        m_reasonDisplay->refresh();
 }
 
 void MainWindow::toggleWorkingConditions()

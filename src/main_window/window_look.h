@@ -52,6 +52,12 @@ inline QColor warningColour()
     return QColor(255, 208, 120);
 }
 
+// The sentence that says why a result is "-": dark enough to read on every panel colour.
+inline QColor reasonColour()
+{
+    return QColor(128, 32, 0);
+}
+
 // A position and size in twips, relative to the container.
 struct Twips
 {

@@ -31,7 +31,11 @@ std::string csvField(std::string_view text)
 
 std::string statusText(const PlanRow &row, Language language)
 {
-    return row.problem ? describeProblem(*row.problem, row.line, language) : std::string(kStatusOk);
+    if (row.problem)
+        return describeProblem(*row.problem, row.line, language);
+    if (!row.foundAs.empty())
+        return foundAsStatus(row.foundAs, row.sealed, language);
+    return std::string(kStatusOk);
 }
 
 PlanCsvWriter::PlanCsvWriter(std::ostream &out, Language language)

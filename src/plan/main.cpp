@@ -1,9 +1,10 @@
 // quenra-plan: a plant's point list in, every point's lubricator setting out, as the window
 // shows it, with the daily need, the supply against it and the next cartridge change.
 
+#include "calculation/calculation_data.h"
 #include "plan/command_line.h"
 #include "plan/csv_writer.h"
-#include "plan/plan_data.h"
+#include "calculation/calculation_data.h"
 #include "plan/plan_run.h"
 #include "plan/printed_plan.h"
 #include "quenra/version.h"
@@ -76,8 +77,7 @@ QString toQt(const std::string &text)
 
 int run(const CommandLine &line, int argc, char **argv)
 {
-    PlanData data;
-    loadPlanData(line.catalogueFolder, data);
+    const quenra::CalculationData data = quenra::loadCalculationData(line.catalogueFolder);
     for (const std::string &warning : data.catalogues.warnings)
         say(warning);
     if (!data.catalogues.ok()) {

@@ -1,5 +1,7 @@
 #include "plan/plan_language.h"
 
+#include "wording/reason_words.h"
+
 namespace quenra::plan {
 
 namespace {
@@ -65,10 +67,6 @@ std::string englishReason(const PointProblem &p)
     case Problem::NotInRange:
         return "column " + p.column + " must be a whole number from " + std::to_string(p.low)
             + " to " + std::to_string(p.high) + ", not " + text;
-    case Problem::MustBePositive:
-        return "column " + p.column + " must be above 0, not " + text;
-    case Problem::MustNotBeNegative:
-        return "column " + p.column + " must not be negative, not " + text;
     case Problem::UnknownDuct:
         return "duct must be side or groove, not " + text;
     case Problem::UnknownSeries:
@@ -80,31 +78,14 @@ std::string englishReason(const PointProblem &p)
         return "no motor series and size can be read from bearing " + text;
     case Problem::NoSizeRange:
         return "no motor size range holds size " + p.text;
-    case Problem::UnknownBearing:
-        return "unknown bearing " + text
-            + ": not in Bearingspec.db, and the row does not give"
-              " type, D, d and B";
     case Problem::MissingValue:
         return "no " + p.column + ": neither the row nor the catalogue gives it";
-    case Problem::NoMotorRow:
-        return "the motor table has no row for " + p.text;
     case Problem::UnknownLubricator:
         return "unknown lubricator " + text + ": not in Lubricator.db";
     case Problem::NoLubricatorOrCapacity:
         return "no lubricator or capacity";
-    case Problem::NoSpeed:
-        return "no speed: the interval needs the rpm";
-    case Problem::OutsideIntervalTable:
-        return "outside the interval table (bore 0.5 to below 1000 mm, speed 1 to below "
-               "99999 rpm)";
-    case Problem::ZeroInterval:
-        return "the interval is 0 h: the speed is too high for this bearing, or K is 0";
-    case Problem::IntervalNotComputed:
-        return "the interval cannot be computed from these hours and K";
-    case Problem::VolumeNotANumber:
-        return "the volume cannot be computed: D or B is not a number";
-    case Problem::NeedExceedsLubricator:
-        return "the need exceeds the lubricator even at half a month";
+    case Problem::Calculation:
+        return p.reason ? reasonSentence(*p.reason, Language::English) : std::string();
     }
     return {};
 }
@@ -122,10 +103,6 @@ std::string chineseReason(const PointProblem &p)
     case Problem::NotInRange:
         return p.column + " 欄須為 " + std::to_string(p.low) + " 至 " + std::to_string(p.high)
             + " 的整數，而非" + text;
-    case Problem::MustBePositive:
-        return p.column + " 欄須大於 0，而非" + text;
-    case Problem::MustNotBeNegative:
-        return p.column + " 欄不可為負數，而非" + text;
     case Problem::UnknownDuct:
         return "注油方式（duct）須為 side 或 groove，而非" + text;
     case Problem::UnknownSeries:
@@ -137,28 +114,14 @@ std::string chineseReason(const PointProblem &p)
         return "無法從軸承" + text + "讀出馬達系列與尺寸";
     case Problem::NoSizeRange:
         return "尺寸 " + p.text + " 不在任何馬達尺寸範圍內";
-    case Problem::UnknownBearing:
-        return "未知的軸承" + text + "：Bearingspec.db 中沒有，本列也未提供型式、D、d 與 B";
     case Problem::MissingValue:
         return "缺少 " + p.column + "：本列與軸承目錄皆未提供";
-    case Problem::NoMotorRow:
-        return "馬達軸承表中沒有 " + p.text;
     case Problem::UnknownLubricator:
         return "未知的注油器" + text + "：Lubricator.db 中沒有";
     case Problem::NoLubricatorOrCapacity:
         return "未指定注油器或容量";
-    case Problem::NoSpeed:
-        return "未填轉速，無法計算補充間隔";
-    case Problem::OutsideIntervalTable:
-        return "超出補充間隔表的範圍（內徑 0.5 至未滿 1000 mm，轉速 1 至未滿 99999 rpm）";
-    case Problem::ZeroInterval:
-        return "補充間隔為 0 小時：此軸承的轉速過高，或 K 為 0";
-    case Problem::IntervalNotComputed:
-        return "無法以此工作時數與 K 計算補充間隔";
-    case Problem::VolumeNotANumber:
-        return "無法計算補充量：D 或 B 不是數字";
-    case Problem::NeedExceedsLubricator:
-        return "即使設定為半個月，注油器的供給仍不足";
+    case Problem::Calculation:
+        return p.reason ? reasonSentence(*p.reason, Language::Chinese) : std::string();
     }
     return {};
 }
@@ -175,6 +138,14 @@ std::string describeProblem(const PointProblem &problem, long line, Language lan
     if (language == Language::English)
         return "line " + std::to_string(line) + ": " + englishReason(problem);
     return "第 " + std::to_string(line) + " 行：" + chineseReason(problem);
+}
+
+std::string foundAsStatus(const std::string &catalogueNumber, bool sealed, Language language)
+{
+    std::string status = foundAsNote(catalogueNumber, language);
+    if (sealed)
+        status += (language == Language::Chinese ? "。" : ". ") + sealedNote(language);
+    return status;
 }
 
 const PrintedCaptions &printedCaptions(Language language)

@@ -6,6 +6,7 @@
 // back by a spreadsheet filter in either language.
 
 #include "plan/point_problem.h"
+#include "wording/language.h"
 
 #include <array>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace quenra::plan {
 
-enum class Language { English, Chinese };
+using quenra::Language;
 
 // The header of the output CSV, in column order.
 inline constexpr std::size_t kOutputColumnCount = 20;
@@ -23,6 +24,10 @@ const std::array<std::string_view, kOutputColumnCount> &outputHeader(Language la
 std::string describeProblem(const PointProblem &problem, long line, Language language);
 
 inline constexpr std::string_view kStatusOk = "ok";
+
+// The status of a point computed for a bearing found as printed: "found as 6204", and, for a
+// sealed or shielded bearing, that it is normally greased for life.
+std::string foundAsStatus(const std::string &catalogueNumber, bool sealed, Language language);
 
 // Captions of the printed plan.
 struct PrintedCaptions

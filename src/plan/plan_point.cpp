@@ -1,9 +1,9 @@
 #include "plan/plan_point.h"
 
-#include "calculation/feed_setting.h"
+#include "calculation/general_point.h"
+#include "calculation/lubricator_capacity.h"
+#include "calculation/motor_point.h"
 #include "calculation/number_rules.h"
-#include "calculation/relub_interval.h"
-#include "calculation/working_hours.h"
 #include "plan/plan_dates.h"
 
 #include <algorithm>
@@ -26,142 +26,113 @@ bool isFailure(const std::string &text)
     return text == kFailureText;
 }
 
-// The lubricator list's choice and the capacity box after it: a catalogue lubricator puts its
-// capacity into the box; "Other", or none named, leaves the capacity typed into it.
-bool chooseLubricator(const PointInput &input, const PlanData &data, PlanRow &row)
+// The lubricator list's choice: a catalogue lubricator, or "Other" (also when none is named)
+// with the capacity the row types into the box.
+bool chooseLubricator(const PointInput &input, const CalculationData &data, PlanRow &row,
+                      LubricatorInput &chosen)
 {
     row.lubricator = input.lubricator.empty() ? std::string(kOtherLubricator) : input.lubricator;
-    if (const std::optional<std::string> capacity =
-            lubricatorCapacity(data.catalogues.lubricators, row.lubricator)) {
-        row.capacity = *capacity;
-        return true;
-    }
     const std::vector<std::string> &entries = data.catalogues.lubricatorEntries;
     if (std::find(entries.begin(), entries.end(), row.lubricator) == entries.end()) {
         fail(row, Problem::UnknownLubricator, Column::Lubricator, row.lubricator);
         return false;
     }
-    if (!input.capacity) {
+    const bool other = !lubricatorCapacity(data.catalogues.lubricators, row.lubricator);
+    if (other && !input.capacity) {
         fail(row, Problem::NoLubricatorOrCapacity, Column::Capacity);
         return false;
     }
-    row.capacity = *input.capacity;
+    chosen = {row.lubricator, true, input.capacity.value_or("")};
     return true;
 }
 
-// The hours box after the cycle's cap.
-std::string cappedHours(const PointInput &input)
+KInput kInput(const PointInput &input)
 {
-    return cappedHoursText(input.hours).value_or(input.hours);
+    KInput k;
+    k.text = input.adjustedK;
+    k.adjusted = input.adjustedK.has_value();
+    k.conditions = input.conditions;
+    return k;
 }
 
-void computeFeed(PlanRow &row)
+// The first reason a result is "-" (or the interval 0), in the order of the results.
+void takeProblem(const Figure &volume, const Figure &interval, const FeedFigures &feed,
+                 PlanRow &row)
 {
-    const FeedSetting feed = feedSetting(row.volume, row.interval, row.capacity);
+    for (const std::optional<Reason> &reason : {volume.reason, interval.reason, feed.reason}) {
+        if (reason) {
+            row.problem = PointProblem {Problem::Calculation, {}, {}, 0, 0, reason};
+            return;
+        }
+    }
+}
+
+void takeFigures(const std::string &k, const Figure &volume, const Figure &interval,
+                 const FeedFigures &feed, PlanRow &row)
+{
+    row.k = k;
+    row.volume = volume.text;
+    row.interval = interval.text;
     row.setting = feed.setting;
     row.perDay = feed.perDay;
     row.perMonth = feed.perMonth;
+    takeProblem(volume, interval, feed, row);
 }
 
-void computeGeneral(const PointInput &input, const PlanData &data, PlanRow &row)
+void computeGeneral(const PointInput &input, const CalculationData &data, PlanRow &row)
 {
     const GeneralBearingInput &given = input.general;
-    std::optional<int> type = given.type;
-    std::optional<std::string> outside = given.outsideDiameter;
-    std::optional<std::string> bore = given.bore;
-    std::optional<std::string> width = given.width;
-    std::optional<bool> fromSide = given.ductFromSide;
-    bool known = false;
     row.bearing = given.number;
-    if (!given.number.empty()) {
-        // What the lookup fills in, unless the row gives it itself.
-        const BearingLookupResult found =
-            lookupBearing(data.catalogues.bearings.lines, data.bearingIndex, given.number);
-        known = found.found;
-        if (!type && found.typeIndex && *found.typeIndex >= 0)
-            type = *found.typeIndex + 1;
-        outside = outside ? outside : found.outsideDiameter;
-        bore = bore ? bore : found.bore;
-        width = width ? width : found.width;
-        fromSide = fromSide ? fromSide : found.ductFromSide;
-    }
-    // The type only enters K, so an adjusted K does without it.
-    const std::pair<Column, bool> needed[] = {
-        {Column::Type, type || input.adjustedK},
-        {Column::OutsideDiameter, outside.has_value()},
-        {Column::Bore, bore.has_value()},
-        {Column::Width, width.has_value()},
-    };
-    for (const auto &[column, present] : needed) {
-        if (present)
-            continue;
-        if (!given.number.empty() && !known)
-            fail(row, Problem::UnknownBearing, Column::Bearing, given.number);
-        else
-            fail(row, Problem::MissingValue, column);
-        return;
-    }
-    // The duct option the window starts with is the side.
-    const bool side = fromSide.value_or(true);
-    row.type = type ? std::to_string(*type) : std::string();
-    row.outsideDiameter = *outside;
-    row.bore = *bore;
-    row.width = *width;
-    row.duct = side ? "side" : "groove";
-    if (!chooseLubricator(input, data, row))
-        return;
+    GeneralPointInput point;
+    // Without a lubricator the bearing is still looked up and shown, but nothing is computed.
+    const bool lubricatorChosen = chooseLubricator(input, data, row, point.lubricator);
+    // The window as it starts, the number typed and looked up, then the row's own values typed
+    // over what the lookup filled in. The plan assumes no bearing type of its own.
+    point.bearingNumber = given.number;
+    point.lookUpNumber = true;
+    point.ductFromSide = true;
+    point.typedOver.typeIndex = given.type ? std::optional<int>(*given.type - 1) : std::nullopt;
+    point.typedOver.outsideDiameter = given.outsideDiameter;
+    point.typedOver.bore = given.bore;
+    point.typedOver.width = given.width;
+    point.typedOver.ductFromSide = given.ductFromSide;
+    point.speed = input.speed;
+    point.hours = input.hours;
+    point.k = kInput(input);
+    const GeneralPoint computed = computeGeneralPoint(point, data);
 
-    row.volume = replenishmentVolume(side, *outside, *width);
-    const double k =
-        kFromText(input.adjustedK ? *input.adjustedK : *generalKText(*type - 1, input.conditions));
-    row.k = generalForm(k);
-    row.interval = relubInterval(data.intervalTable, *bore, input.speed, k, cappedHours(input));
-    computeFeed(row);
-
-    const double speed = leadingNumber(input.speed);
-    const double boreValue = leadingNumber(*bore);
-    // The table's keys run from 0.5 to 1000 mm and from 1 to 99999 rpm; the last key of each
-    // only closes the range.
-    const bool inTable = boreValue >= 0.5 && boreValue < 1000 && speed >= 1 && speed < 99999;
-    if (isFailure(row.volume))
-        fail(row, Problem::VolumeNotANumber, Column::OutsideDiameter);
-    else if (speed == 0)
-        fail(row, Problem::NoSpeed, Column::Speed);
-    else if (!inTable)
-        fail(row, Problem::OutsideIntervalTable, Column::Bore);
-    else if (isFailure(row.interval))
-        fail(row, Problem::IntervalNotComputed, Column::Hours);
-    else if (leadingNumber(row.interval) == 0)
-        fail(row, Problem::ZeroInterval, Column::Speed);
-    else if (isFailure(row.setting))
-        fail(row, Problem::NeedExceedsLubricator, Column::Lubricator);
+    if (computed.numberStatus == NumberStatus::FoundAs) {
+        row.foundAs = computed.foundAs;
+        row.sealed = computed.sealed;
+    }
+    row.type = computed.typeIndex ? std::to_string(*computed.typeIndex + 1) : std::string();
+    row.outsideDiameter = computed.outsideDiameter;
+    row.bore = computed.bore;
+    row.width = computed.width;
+    row.duct = computed.ductFromSide ? "side" : "groove";
+    if (!lubricatorChosen)
+        return;
+    row.capacity = computed.lubricator.capacity;
+    const bool hasK = input.adjustedK || computed.typeIndex;
+    takeFigures(hasK ? computed.kText : std::string(), computed.volume, computed.interval,
+                computed.feed, row);
 }
 
-void computeMotor(const PointInput &input, const PlanData &data, PlanRow &row)
+void computeMotor(const PointInput &input, const CalculationData &data, PlanRow &row)
 {
     const MotorBearingInput &given = input.motor;
     row.bearing = given.designation;
-    if (!chooseLubricator(input, data, row))
+    MotorPointInput point;
+    if (!chooseLubricator(input, data, row, point.lubricator))
         return;
-    const std::string key =
-        motorBearingKey(kMotorSeriesCaptions[given.series], kMotorSizeCaptions[given.sizeOption]);
-    const double k = kFromText(input.adjustedK ? *input.adjustedK : *motorKText(input.conditions));
-    row.k = generalForm(k);
-    const std::string hours = cappedHours(input);
-    row.volume = LookupMotorGrease(data.motorTable, key);
-    row.interval = LookupMotorInterval(data.motorTable, key, input.speed, k, hours);
-    computeFeed(row);
-
-    if (!data.motorTable.findRow(key))
-        fail(row, Problem::NoMotorRow, Column::Bearing, key);
-    else if (leadingNumber(input.speed) == 0)
-        fail(row, Problem::NoSpeed, Column::Speed);
-    else if (isFailure(row.interval))
-        fail(row, Problem::IntervalNotComputed, Column::Hours);
-    else if (leadingNumber(row.interval) == 0)
-        fail(row, Problem::ZeroInterval, Column::Speed);
-    else if (isFailure(row.setting))
-        fail(row, Problem::NeedExceedsLubricator, Column::Lubricator);
+    point.series = given.series;
+    point.sizeOption = given.sizeOption;
+    point.speed = input.speed;
+    point.hours = input.hours;
+    point.k = kInput(input);
+    const MotorPoint computed = computeMotorPoint(point, data);
+    row.capacity = computed.lubricator.capacity;
+    takeFigures(computed.kText, computed.volume, computed.interval, computed.feed, row);
 }
 
 std::string signedPercent(double percent)
@@ -174,7 +145,8 @@ std::string signedPercent(double percent)
 
 void addPlanning(PlanRow &row, std::optional<std::chrono::year_month_day> start)
 {
-    if (row.volume.empty() || isFailure(row.volume) || isFailure(row.interval))
+    if (row.volume.empty() || isFailure(row.volume) || isFailure(row.interval)
+        || leadingNumber(row.interval) == 0)
         return;
     const double need = (leadingNumber(row.volume) / leadingNumber(row.interval)) * kHoursPerDay;
     if (!std::isfinite(need))
@@ -194,7 +166,7 @@ void addPlanning(PlanRow &row, std::optional<std::chrono::year_month_day> start)
 
 } // namespace
 
-PlanRow planPoint(const PointReading &reading, const PlanData &data,
+PlanRow planPoint(const PointReading &reading, const CalculationData &data,
                   std::optional<std::chrono::year_month_day> start)
 {
     const PointInput &input = reading.input;

@@ -1,9 +1,9 @@
 #pragma once
 
 // One point of the plan: the figures the window shows for it, computed by the same engine
-// functions in the same order from the same texts, and what a planner needs on top of them.
+// function from the same texts, and what a planner needs on top of them.
 
-#include "plan/plan_data.h"
+#include "calculation/calculation_data.h"
 #include "plan/point_input.h"
 
 #include <chrono>
@@ -19,6 +19,8 @@ struct PlanRow
     std::string mode; // general or motor
     // What the point was computed with.
     std::string bearing; // the catalogue number, or the motor designation
+    std::string foundAs; // the catalogue's number when the bearing was found as printed
+    bool sealed = false; // the bearing as printed names a seal or shield
     std::string type; // 1 to 5, general mode
     std::string outsideDiameter, bore, width; // D, d, B as the boxes hold them
     std::string duct; // side or groove
@@ -35,7 +37,7 @@ struct PlanRow
 };
 
 // Computes one point read from the list. `start` is the day the current cartridges were fitted.
-PlanRow planPoint(const PointReading &reading, const PlanData &data,
+PlanRow planPoint(const PointReading &reading, const CalculationData &data,
                   std::optional<std::chrono::year_month_day> start);
 
 } // namespace quenra::plan

@@ -2,7 +2,7 @@
 
 namespace quenra::plan {
 
-PlanRun::PlanRun(std::istream &in, InputEncoding encoding, const PlanData &data,
+PlanRun::PlanRun(std::istream &in, InputEncoding encoding, const CalculationData &data,
                  std::optional<std::chrono::year_month_day> start)
     : m_reader(in, encoding), m_data(data), m_start(start)
 {

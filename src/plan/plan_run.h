@@ -17,7 +17,7 @@ namespace quenra::plan {
 class PlanRun
 {
 public:
-    PlanRun(std::istream &in, InputEncoding encoding, const PlanData &data,
+    PlanRun(std::istream &in, InputEncoding encoding, const CalculationData &data,
             std::optional<std::chrono::year_month_day> start);
 
     // Reads the header line. False when the list cannot be read as a plan (no header line, no
@@ -34,7 +34,7 @@ public:
 
 private:
     CsvReader m_reader;
-    const PlanData &m_data;
+    const CalculationData &m_data;
     std::optional<std::chrono::year_month_day> m_start;
     std::optional<ColumnMap> m_columns;
     CsvRecord m_record;

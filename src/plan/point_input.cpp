@@ -71,17 +71,12 @@ public:
         return static_cast<int>(*value);
     }
 
-    // A number above 0 (or at least 0), kept as written: the window reads the text itself.
-    std::optional<std::string> positiveText(Column column, bool zeroAllowed = false)
+    // A number as a whole, kept as written: the window reads the text itself, and the point's
+    // calculation says what it needs of the number.
+    std::optional<std::string> numberText(Column column)
     {
-        const std::optional<double> value = number(column);
-        if (!value)
+        if (!number(column))
             return std::nullopt;
-        if (*value < 0 || (*value == 0 && !zeroAllowed)) {
-            fail(zeroAllowed ? Problem::MustNotBeNegative : Problem::MustBePositive, column,
-                 cell(column));
-            return std::nullopt;
-        }
         return std::string(cell(column));
     }
 
@@ -95,9 +90,9 @@ void readGeneralBearing(RowCells &cells, GeneralBearingInput &bearing)
 {
     bearing.number = std::string(cells.cell(Column::Bearing));
     bearing.type = cells.whole(Column::Type, 1, 5);
-    bearing.outsideDiameter = cells.positiveText(Column::OutsideDiameter);
-    bearing.bore = cells.positiveText(Column::Bore);
-    bearing.width = cells.positiveText(Column::Width);
+    bearing.outsideDiameter = cells.numberText(Column::OutsideDiameter);
+    bearing.bore = cells.numberText(Column::Bore);
+    bearing.width = cells.numberText(Column::Width);
     const std::string_view duct = cells.cell(Column::Duct);
     if (cells.failed() || duct.empty())
         return;
@@ -216,9 +211,9 @@ PointReading readPoint(const CsvRecord &record, const ColumnMap &columns)
     else
         readMotorBearing(cells, input.motor);
 
-    if (const auto speed = cells.positiveText(Column::Speed, true))
+    if (const auto speed = cells.numberText(Column::Speed))
         input.speed = *speed;
-    if (const auto hours = cells.positiveText(Column::Hours))
+    if (const auto hours = cells.numberText(Column::Hours))
         input.hours = *hours;
 
     ConditionPositions &c = input.conditions;
@@ -235,9 +230,9 @@ PointReading readPoint(const CsvRecord &record, const ColumnMap &columns)
             *position = *chosen;
     }
 
-    input.adjustedK = cells.positiveText(Column::K, true);
+    input.adjustedK = cells.numberText(Column::K);
     input.lubricator = std::string(cells.cell(Column::Lubricator));
-    input.capacity = cells.positiveText(Column::Capacity);
+    input.capacity = cells.numberText(Column::Capacity);
     return reading;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
-// Why a point of the plan has no usable setting: a cell the plan cannot take, or the reason the
-// window would show "-" for it. One problem a point; its words depend on the output language.
+// Why a point of the plan has no usable setting: a cell the plan cannot take, or the reason
+// the window would show "-" for it. One problem a point; its words depend on the output
+// language.
 
+#include "calculation/point_reasons.h"
+
+#include <optional>
 #include <string>
 
 namespace quenra::plan {
@@ -13,26 +17,17 @@ enum class Problem {
     UnknownMode, // text
     NotANumber, // column, text
     NotInRange, // column, text, low, high: a whole number from low to high
-    MustBePositive, // column, text
-    MustNotBeNegative, // column, text
     UnknownDuct, // text
     UnknownSeries, // text
     NoMotorBearing,
     UnreadableDesignation, // text
     NoSizeRange, // text: the size code
-    // The row against the catalogues and the motor table.
-    UnknownBearing, // text: a number that is not in the bearing catalogue, a value missing
-    MissingValue, // column: neither the row nor the catalogue gives it
-    NoMotorRow, // text: the key
+    MissingValue, // column: a motor series without its size, or the reverse
+    // The row against the lubricator catalogue.
     UnknownLubricator, // text
     NoLubricatorOrCapacity,
-    // Why the window shows "-" (or an interval of 0) for figures it did compute.
-    NoSpeed,
-    OutsideIntervalTable,
-    ZeroInterval,
-    IntervalNotComputed, // no finite interval from the hours and K given
-    VolumeNotANumber,
-    NeedExceedsLubricator,
+    // The point as the window computes it: `reason` says why a result is "-".
+    Calculation,
 };
 
 struct PointProblem
@@ -42,6 +37,7 @@ struct PointProblem
     std::string text;
     int low = 0;
     int high = 0;
+    std::optional<Reason> reason; // for Calculation
 };
 
 } // namespace quenra::plan

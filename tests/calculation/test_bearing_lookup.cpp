@@ -39,9 +39,9 @@ class TestBearingLookup : public QObject
 private slots:
     void lookup_data();
     void lookup();
-    void lookupInTextLines_data() { lookup_data(); }
-    void lookupInTextLines();
-    void emptyIndexFindsNothing();
+    void asPrinted_data();
+    void asPrinted();
+    void emptyCatalogueFindsNothing();
     void fullStoreStaysInstant();
     void everyNumberFindsItsFirstLine();
     void indexKeepsItsLines();
@@ -86,7 +86,7 @@ void TestBearingLookup::lookup_data()
     row("duct 0", "D0", true, 0, "47", "20", "14", 0);
     row("trailing blank counts", "6206", false, kNoType, none, none, none, kNoDuct);
     row("number with its blank", "6206 ", true, 0, "62", "30", "16", 1);
-    row("case counts", "6207A", false, kNoType, none, none, none, kNoDuct);
+    row("another case, found as printed", "6207A", true, 0, "72", "35", "17", 1);
     row("line after the end of the store", "AFTER", false, kNoType, none, none, none, kNoDuct);
 }
 
@@ -100,8 +100,8 @@ void TestBearingLookup::lookup()
     QFETCH(QString, width);
     QFETCH(int, duct);
 
-    const BearingIndex index(kLines);
-    const BearingLookupResult result = lookupBearing(kLines, index, number.toStdString());
+    const BearingCatalogue catalogue {TextLines(kLines)};
+    const BearingLookupResult result = lookupBearing(catalogue, number.toStdString());
     QCOMPARE(result.found, found);
     QCOMPARE(result.typeIndex.value_or(kNoType), typeIndex);
     QCOMPARE(optionalText(result.outsideDiameter), outside);
@@ -110,32 +110,72 @@ void TestBearingLookup::lookup()
     QCOMPARE(result.ductFromSide ? int(*result.ductFromSide) : kNoDuct, duct);
 }
 
-// The same rows through lines as the catalogue loader keeps them.
-void TestBearingLookup::lookupInTextLines()
+// Numbers as they are printed on bearings and typed from nameplates: suffixes, blanks, case.
+void TestBearingLookup::asPrinted_data()
 {
-    QFETCH(QString, number);
-    QFETCH(bool, found);
-    QFETCH(int, typeIndex);
-    QFETCH(QString, outside);
-    QFETCH(QString, width);
-    QFETCH(int, duct);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("foundAs"); // empty: found exactly; "-": not found
+    QTest::addColumn<bool>("sealed");
+    const auto row = [](const char *typed, const char *foundAs, bool sealed) {
+        QTest::newRow(typed) << QString(typed) << QString(foundAs) << sealed;
+    };
 
-    const TextLines lines(kLines);
-    const BearingLookupResult result =
-        lookupBearing(lines, BearingIndex(lines), number.toStdString());
-    QCOMPARE(result.found, found);
-    QCOMPARE(result.typeIndex.value_or(kNoType), typeIndex);
-    QCOMPARE(optionalText(result.outsideDiameter), outside);
-    QCOMPARE(optionalText(result.width), width);
-    QCOMPARE(result.ductFromSide ? int(*result.ductFromSide) : kNoDuct, duct);
+    row("6204", "", false);
+    row("6204-2RS", "6204", true);
+    row("6204ZZ", "6204", true);
+    row("6204-2Z/C3", "6204", true);
+    row("6204 2RS", "6204", true); // the text as typed already has 6204 and a blank
+    row("6309 C3", "6309", false);
+    row("22220E", "22220", false);
+    row("22220 EK", "22220", false);
+    row("NU205ECP", "NU205", false);
+    row("nu205", "NU205", false);
+    row("nu205ecp", "NU205", false);
+    row("NU 205", "NU205", false);
+    row("nu 205 ecp", "NU205", false);
+    row("NJ 2210", "NJ2210", false);
+    row("6204 ", "6204", false);
+    row("  6204", "6204", false);
+    row("62042", "-", false); // goes on with a digit: another bearing
+    row("620", "-", false); // a part of a number is not one
+    row("63", "-", false);
+    row("Nu205", "", false); // the twin itself, as typed
+    row("6204X1", "6204", false);
+    row("-", "-", false);
+    row("", "-", false);
+    row("7205B", "7205", false);
+    row("7205BECBP", "7205", false);
+    row("23218 CC/W33", "-", false); // 23218 is not in this catalogue
+    row("NJ2210-LLU", "NJ2210", true);
 }
 
-void TestBearingLookup::emptyIndexFindsNothing()
+void TestBearingLookup::asPrinted()
 {
-    // Before the store is loaded the window holds an empty index.
-    const BearingLookupResult result = lookupBearing(kLines, BearingIndex(), "6204");
-    QVERIFY(!result.found);
-    QVERIFY(!result.typeIndex);
+    QFETCH(QString, typed);
+    QFETCH(QString, foundAs);
+    QFETCH(bool, sealed);
+    const BearingCatalogue catalogue {TextLines {
+        "6204,1,47,20,14,1", "6309,1,100,45,25,1", "22220,5,180,100,46,2", "NU205,3,52,25,15,1",
+        "Nu205,3,1,1,1,1", // a twin in another case below: the upper line wins
+        "NJ2210,3,90,50,23,1", "7205,1,52,25,15,1", "62,1,1,1,1,1"}};
+    const BearingLookupResult result = lookupBearing(catalogue, typed.toStdString());
+    QCOMPARE(result.found, foundAs != "-");
+    if (!result.found)
+        return;
+    QCOMPARE(QString::fromStdString(result.foundAs.value_or("")), foundAs);
+    QCOMPARE(result.sealed, sealed);
+    QCOMPARE(result.outsideDiameter.has_value(), true);
+    QCOMPARE(*result.outsideDiameter == "1", typed == "Nu205");
+}
+
+void TestBearingLookup::emptyCatalogueFindsNothing()
+{
+    // Before the store is loaded the window holds an empty catalogue.
+    for (const char *number : {"6204", "6204-2RS", ""}) {
+        const BearingLookupResult result = lookupBearing(BearingCatalogue(), number);
+        QVERIFY(!result.found);
+        QVERIFY(!result.typeIndex);
+    }
 }
 
 void TestBearingLookup::fullStoreStaysInstant()
@@ -146,19 +186,21 @@ void TestBearingLookup::fullStoreStaysInstant()
         lines.push_back("B" + std::to_string(i) + ",1,47,20," + std::to_string(i % 97) + ",1");
     lines[99999] = "LAST,5,240,120,80,2";
 
-    const BearingIndex index(lines);
+    const BearingCatalogue catalogue {TextLines(lines)};
     QElapsedTimer timer;
     timer.start();
     BearingLookupResult result;
+    // A number not in the catalogue is also tried as printed, leading part by leading part.
     for (int i = 0; i < 2000; ++i)
-        result = lookupBearing(lines, index, i % 2 ? "LAST" : "MISSING");
+        result = lookupBearing(catalogue, i % 2 ? "LAST" : "MISSING-2RS/C3 EXTRA");
     // A scan of the whole store per lookup would take seconds here.
     QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(result.found);
     QCOMPARE(result.typeIndex.value_or(kNoType), 4);
     QCOMPARE(optionalText(result.width), QString("80"));
     QCOMPARE(result.ductFromSide, std::optional<bool>(false));
-    QCOMPARE(optionalText(lookupBearing(lines, index, "B12345").width), QString("26"));
+    QCOMPARE(optionalText(lookupBearing(catalogue, "B12345").width), QString("26"));
+    QCOMPARE(lookupBearing(catalogue, "b12345-2rs").foundAs, std::optional<std::string>("B12345"));
 }
 
 // Numbers that share a slot's neighbourhood, repeat far apart or across the batches the index is
@@ -178,25 +220,23 @@ void TestBearingLookup::everyNumberFindsItsFirstLine()
     }
     QVERIFY(!index.find("N" + std::to_string(kDistinct)));
     QVERIFY(!index.find("N1,1")); // a text with a comma is never a number
-    QCOMPARE(optionalText(lookupBearing(store, index, "N123").width), QString("123"));
+    QCOMPARE(optionalText(lookupBearing(BearingCatalogue(store), "N123").width), QString("123"));
+    // Found as printed, the upper line too.
+    QCOMPARE(optionalText(lookupBearing(BearingCatalogue(store), "n123").width), QString("123"));
 }
 
-// The window keeps the index beside the store it was built from; neither may depend on the
-// other staying where it was.
+// The catalogue shares its lines: it stays whole whatever becomes of the store it came from.
 void TestBearingLookup::indexKeepsItsLines()
 {
-    BearingIndex index;
+    BearingCatalogue catalogue;
     std::optional<TextLines> store = TextLines {"6204,1,47,20,14,1", "6205,2,52,25,15,0"};
-    index = BearingIndex(*store);
-    const TextLines kept = *store;
+    catalogue = BearingCatalogue(*store);
     store.reset();
-    QCOMPARE(index.find("6205"), std::optional<std::size_t>(1));
-    QCOMPARE(optionalText(lookupBearing(kept, index, "6205").outsideDiameter), QString("52"));
-
-    // Lines the index was not built from: a lookup finds nothing rather than another bearing.
-    const TextLines other = {"6204,1,47,20,14,1", "6300,3,72,35,17,1"};
-    QVERIFY(!lookupBearing(other, index, "6205").found);
-    QVERIFY(lookupBearing(other, index, "6204").found);
+    QCOMPARE(catalogue.findExact("6205"), std::optional<std::size_t>(1));
+    QCOMPARE(optionalText(lookupBearing(catalogue, "6205").outsideDiameter), QString("52"));
+    const BearingCatalogue copy = catalogue;
+    catalogue = BearingCatalogue();
+    QCOMPARE(optionalText(lookupBearing(copy, "6205-z").outsideDiameter), QString("52"));
 }
 
 void TestBearingLookup::hugeNumbers()
@@ -207,7 +247,9 @@ void TestBearingLookup::hugeNumbers()
     QCOMPARE(index.find(huge), std::optional<std::size_t>(1));
     QCOMPARE(index.find(huge + "8"), std::optional<std::size_t>(2));
     QVERIFY(!index.find(huge.substr(1)));
-    QCOMPARE(optionalText(lookupBearing(lines, index, huge + "8").width), QString("5"));
+    const BearingCatalogue catalogue(lines);
+    QCOMPARE(optionalText(lookupBearing(catalogue, huge + "8").width), QString("5"));
+    QCOMPARE(optionalText(lookupBearing(catalogue, huge + "8-2RS").width), QString("5"));
 }
 
 void TestBearingLookup::searchEndsAfterTheStoreCapacity()
@@ -215,9 +257,10 @@ void TestBearingLookup::searchEndsAfterTheStoreCapacity()
     std::vector<std::string> lines(100001);
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i] = "B" + std::to_string(i) + ",1,47,20,14,1";
-    const BearingIndex index(lines);
-    QCOMPARE(index.find("B99999"), std::optional<std::size_t>(99999));
-    QVERIFY(!index.find("B100000"));
+    const BearingCatalogue catalogue {TextLines(lines)};
+    QCOMPARE(catalogue.findExact("B99999"), std::optional<std::size_t>(99999));
+    QVERIFY(!catalogue.findExact("B100000"));
+    QVERIFY(!lookupBearing(catalogue, "b100000").found);
 }
 
 void TestBearingLookup::replenishmentVolume_data()

@@ -1,7 +1,7 @@
 // The built-in electric-motor bearing table and its grease and interval lookups.
 
 #include "calculation/motor_table.h"
-#include "calculation/text_fields.h"
+#include "catalogues/text_fields.h"
 
 #include <QtTest>
 

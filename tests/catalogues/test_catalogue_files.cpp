@@ -1,6 +1,7 @@
 // Reading the lubricator and bearing catalogues: line rules, lists, capacities and failures.
 
-#include "calculation/bearing_index.h"
+#include "calculation/lubricator_capacity.h"
+#include "catalogues/bearing_index.h"
 #include "catalogues/catalogues.h"
 #include "catalogues/text_encoding.h"
 
@@ -128,7 +129,7 @@ void TestCatalogueFiles::listsEndWithOther()
     QVERIFY(load.lubricatorListComplete);
     QCOMPARE(toQt(load.lubricatorEntries),
              (QStringList {"LUB-A", "LUB-B", "LUB-A", "Other", "   ", "Other"}));
-    QCOMPARE(toQt(load.bearings.lines), (QStringList {"6204,1,47,20,14,1", "6204 ,1,1,1,1,1"}));
+    QCOMPARE(toQt(load.bearings.lines()), (QStringList {"6204,1,47,20,14,1", "6204 ,1,1,1,1,1"}));
     QVERIFY(load.warnings.empty());
 }
 
@@ -190,7 +191,7 @@ void TestCatalogueFiles::lubricatorFileMissing()
              QString("Lubricator.db not exist!"));
     QVERIFY(load.lubricatorEntries.empty());
     QVERIFY(!load.lubricatorListComplete);
-    QVERIFY(load.bearings.lines.empty()); // the bearing file is not read at all
+    QVERIFY(load.bearings.lines().empty()); // the bearing file is not read at all
 }
 
 void TestCatalogueFiles::bearingFileMissing()
@@ -279,8 +280,8 @@ void TestCatalogueFiles::surplusLinesAreReportedNotStored()
     QCOMPARE(load.lubricators.lines.size(), std::size_t(1000));
     QCOMPARE(load.lubricatorEntries.size(), std::size_t(1001));
     QCOMPARE(QString::fromStdString(load.lubricatorEntries.back()), QString("Other"));
-    QCOMPARE(load.bearings.lines.size(), std::size_t(100000));
-    QCOMPARE(QString::fromStdString(load.bearings.lines.back()), QString("100000,1,2,1,1,1"));
+    QCOMPARE(load.bearings.lines().size(), std::size_t(100000));
+    QCOMPARE(QString::fromStdString(load.bearings.lines().back()), QString("100000,1,2,1,1,1"));
     QCOMPARE(load.warnings.size(), std::size_t(2));
     QVERIFY(QString::fromStdString(load.warnings[0]).contains("Lubricator.db holds 1003"));
     QVERIFY(QString::fromStdString(load.warnings[0]).contains("the last 3 were not read"));

@@ -123,9 +123,7 @@ void TestGeneralCycle::unknownBearingNumber_data()
 {
     QTest::addColumn<QString>("number");
     QTest::newRow("not in the file") << "6205";
-    QTest::newRow("leading blank") << " NU205";
-    QTest::newRow("trailing blank") << "NU205 ";
-    QTest::newRow("other case") << "nu205";
+    QTest::newRow("a longer number") << "NU2050";
     QTest::newRow("emptied") << "";
 }
 
@@ -166,10 +164,12 @@ void TestGeneralCycle::tickWithoutChangeRerunsNothing()
 
     f.control<toolkit::CaptionLabel>("p1_oil")->setCaption("x");
     f.control<toolkit::CaptionLabel>("p1_time")->setCaption("x");
+    for (const char *label : {"p1m", "p1dv", "p1mv"})
+        f.control<toolkit::CaptionLabel>(label)->setCaption("y");
     f.control<toolkit::PictureBox>("Image5")->clearPicture();
     f.settleGeneral();
-    // Only the setting runs, for the planted volume and interval.
-    QCOMPARE(generalResults(f), (QStringList {"x", "x", "-", "-", "-"}));
+    // Only the setting runs: its inputs' captions changed. Its figures are the point's.
+    QCOMPARE(generalResults(f), (QStringList {"x", "x", "12", "0.33", "10.0"}));
     QCOMPARE(f.shownPicture("Image5"), QString());
 
     for (const char *label : {"p1m", "p1dv", "p1mv"})
@@ -258,12 +258,12 @@ void TestGeneralCycle::adjustedK()
     f.settleGeneral();
     QCOMPARE(f.caption("p1_time"), QString("10407"));
 
-    // Greyed counts as ticked: the emptied box gives K 0, an interval of 0 and no setting.
+    // Greyed counts as ticked: the emptied box gives no K, so no interval and no setting.
     f.setCheck("Check1", Qt::PartiallyChecked);
     QCOMPARE(f.text("Text13"), QString());
     QVERIFY(f.control("Text13")->isHidden());
     f.settleGeneral();
-    QCOMPARE(generalResults(f), (QStringList {"3.29", "0", "-", "-", "-"}));
+    QCOMPARE(generalResults(f), (QStringList {"3.29", "-", "-", "-", "-"}));
 }
 
 // Timer3K rewrites labelk1; the cycle takes the new K at its next tick, not before.
@@ -415,14 +415,14 @@ void TestGeneralCycle::workedFigures_data()
     QTest::newRow("D 62, B 16") << QStringList {"62", "16", "45", "1450", "1", "24", "120"} << true
                                 << QStringList {"4.96", "1267", "12", "0.33", "10.0"} << "m12.jpg";
     // At d 50 and n 1500 the table gives 26878; the typed K then sets the interval the
-    // setting needs: 100, 24 or 10 hours.
+    // setting needs: 100, 24 or 10 hours. D and B give the volume wanted, D above d.
     QTest::newRow("interval 100: 5 months")
-        << QStringList {"47", "14", "50", "1500", "0.0895", "24", "120"} << true
+        << QStringList {"94", "7", "50", "1500", "0.0895", "24", "120"} << true
         << QStringList {"3.29", "100", "5", "0.80", "24.0"} << "m5.jpg";
     QTest::newRow("delivery equals need")
-        << QStringList {"20", "10", "50", "1500", "0.022", "24", "360"} << true
+        << QStringList {"100", "2", "50", "1500", "0.022", "24", "360"} << true
         << QStringList {"1", "24", "12", "1.00", "30.0"} << "m12.jpg";
-    QTest::newRow("half a month") << QStringList {"50", "20", "50", "1500", "0.022", "24", "120"}
+    QTest::newRow("half a month") << QStringList {"100", "10", "50", "1500", "0.022", "24", "120"}
                                   << true << QStringList {"5", "24", "0.5", "8.00", "240.0"}
                                   << "m13.jpg";
     QTest::newRow("not even half a month")
@@ -431,16 +431,17 @@ void TestGeneralCycle::workedFigures_data()
     QTest::newRow("capacity 125") << QStringList {"47", "14", "45", "1450", "1.2", "8", "125"}
                                   << true << QStringList {"3.29", "4563", "12", "0.35", "10.4"}
                                   << "m12.jpg";
+    // A K of 0 gives no interval rather than one of 0 hours.
     QTest::newRow("K 0") << QStringList {"47", "14", "45", "1450", "0", "8", "120"} << true
-                         << QStringList {"3.29", "0", "-", "-", "-"} << "";
-    QTest::newRow("d 1000") << QStringList {"47", "14", "1000", "1450", "1", "24", "120"} << true
-                            << QStringList {"3.29", "-", "-", "-", "-"} << "";
+                         << QStringList {"3.29", "-", "-", "-", "-"} << "";
+    QTest::newRow("d 1000") << QStringList {"1100", "14", "1000", "1450", "1", "24", "120"}
+                            << true << QStringList {"77", "-", "-", "-", "-"} << "";
     QTest::newRow("speed with unit")
         << QStringList {"47", "14", "45", "1450rpm", "1", "24", "120"} << true
         << QStringList {"3.29", "1267", "12", "0.33", "10.0"} << "m12.jpg";
+    // No volume, no setting: a bearing that needs nothing would be a guess.
     QTest::newRow("B with unit") << QStringList {"47", "14mm", "45", "1450", "1", "24", "120"}
-                                 << true << QStringList {"-", "1267", "12", "0.33", "10.0"}
-                                 << "m12.jpg";
+                                 << true << QStringList {"-", "1267", "-", "-", "-"} << "";
 }
 
 void TestGeneralCycle::workedFigures()

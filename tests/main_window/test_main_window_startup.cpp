@@ -283,7 +283,7 @@ void MainWindowStartUp::lubricatorListsEndWithOther()
         QCOMPARE(list->currentIndex(), 0);
     }
     QCOMPARE(f.window->catalogues().lubricators.lines.size(), size_t(3));
-    QCOMPARE(f.window->catalogues().bearings.lines.size(), size_t(2));
+    QCOMPARE(f.window->catalogues().bearings.lines().size(), size_t(2));
 }
 
 void MainWindowStartUp::missingCatalogue_data()

@@ -246,15 +246,17 @@ void TestMotorCycle::lubricatorChangeAlone()
     CycleFixture f;
     fill62XX10(f);
     f.control<toolkit::CaptionLabel>("p2_time")->setCaption("777");
+    f.control<toolkit::CaptionLabel>("p2m")->setCaption("y");
     f.settleMotor();
-    QCOMPARE(motorResults(f), (QStringList {"40", "777", "3", "1.33", "40.0"}));
+    // The setting runs for the changed interval caption; its figures are the point's.
+    QCOMPARE(motorResults(f), (QStringList {"40", "777", "12", "0.33", "10.0"}));
 
     f.choose("Combo3", "LUB-B");
     f.settleMotor();
     QCOMPARE(f.text("Text17"), QString("250"));
     QCOMPARE(f.shownPicture("Image7"), QString("LUB-B.jpg"));
-    QCOMPARE(motorResults(f), (QStringList {"40", "777", "6", "1.39", "41.7"}));
-    QCOMPARE(f.shownPicture("Image8"), QString("m6.jpg"));
+    QCOMPARE(motorResults(f), (QStringList {"40", "777", "12", "0.69", "20.8"}));
+    QCOMPARE(f.shownPicture("Image8"), QString("m12.jpg"));
 
     // "Other" keeps the capacity, and with it the setting.
     f.choose("Combo3", "Other");
@@ -263,7 +265,7 @@ void TestMotorCycle::lubricatorChangeAlone()
     QCOMPARE(f.shownPicture("Image7"), QString());
     f.type("Text17", "100");
     f.settleMotor();
-    QCOMPARE(motorResults(f), (QStringList {"40", "777", "2", "1.67", "50.0"}));
+    QCOMPARE(motorResults(f), (QStringList {"40", "777", "10", "0.33", "10.0"}));
 }
 
 // A missing picture shows none; the tick goes on with the capacity and the setting.

@@ -162,7 +162,10 @@ void NumberBoxMarksTest::programWrittenTextsAreJudged()
     f.settleGeneral();
     QCOMPARE(f.text("Text2"), QString("47mm"));
     QVERIFY(isMarked(f.control<QLineEdit>("Text2")));
-    QCOMPARE(f.control<QLineEdit>("Text2")->toolTip(), QString("Not a number"));
+    // The volume's reason names the box, and says more than "Not a number".
+    QCOMPARE(f.control<QLineEdit>("Text2")->toolTip(),
+             QString::fromUtf8("Outside diameter (D): \u201c47mm\u201d is not a number; needs a "
+                               "number larger than 0 mm."));
     QVERIFY(!isMarked(f.control<QLineEdit>("Text3")));
     QVERIFY(!isMarked(f.control<QLineEdit>("Text4")));
 

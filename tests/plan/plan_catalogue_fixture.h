@@ -2,7 +2,7 @@
 
 // A small pair of catalogue files in a temporary folder, loaded as quenra-plan loads them.
 
-#include "plan/plan_data.h"
+#include "calculation/calculation_data.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,12 +24,12 @@ public:
     {
         write("Lubricator.db", PlanLubricators);
         write("Bearingspec.db", PlanBearings);
-        loadPlanData(folder(), data);
+        data = loadCalculationData(folder());
     }
 
     std::string folder() const { return m_folder.path().toStdString(); }
 
-    PlanData data;
+    CalculationData data;
 
 private:
     void write(const QString &name, const QByteArray &content)

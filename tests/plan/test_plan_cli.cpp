@@ -237,7 +237,7 @@ void TestPlanCli::chineseHeaders()
     const QStringList lines = QString::fromUtf8(run.out.mid(3)).split("\r\n");
     QVERIFY(lines[0].startsWith("測點,模式,軸承,型式,D,d,B,注油方式,K,"));
     QVERIFY(lines[0].endsWith(",下次更換,狀態"));
-    QVERIFY(lines[1].endsWith(",第 2 行：未填轉速，無法計算補充間隔"));
+    QVERIFY(lines[1].endsWith(",第 2 行：操作轉速：須為 1 至 99 998 rpm。"));
 }
 
 void TestPlanCli::printedPlan()

@@ -212,7 +212,7 @@ void TestPlanInput::headerWithoutPointColumn()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, failure);
     std::istringstream in(bytes.toStdString());
-    quenra::plan::PlanData data;
+    quenra::CalculationData data;
     PlanRun run(in, InputEncoding::Utf8, data, std::nullopt);
     QVERIFY(!run.readHeader());
     QCOMPARE(QString::fromStdString(run.failure()), failure);

@@ -69,25 +69,46 @@ void TestPlanPoints::points_data()
         "motor,6210,,,,,,1,40,3000,Other,6,0.5,0.40,12.0,0.32,+25,2025-02-15,ok");
     row("need beyond half a month", "mode,bearing,speed,capacity", "motor,6210,1800,4",
         "motor,6210,,,,,,1,40,3000,Other,4,-,-,-,0.32,,,"
-        "line 2: the need exceeds the lubricator even at half a month");
+        "\"line 2: Lubricator capacity: 4 ml cannot feed the 0.32 ml/day needed, even at half "
+        "a month; choose a larger lubricator.\"");
     row("no speed", "bearing,lubricator", "6204,LUB-A",
         "general,6204,1,47,20,14,side,10,3.29,-,LUB-A,120,-,-,-,,,,"
-        "line 2: no speed: the interval needs the rpm");
+        "line 2: Rotation speed: needs 1 to 99 998 rpm.");
     row("speed outside the table", "bearing,speed,lubricator", "6204,99999,LUB-A",
-        "general,6204,1,47,20,14,side,10,3.29,-,LUB-A,120,-,-,-,,,,\"line 2: outside the interval "
-        "table (bore 0.5 to below 1000 mm, speed 1 to below 99999 rpm)\"");
+        "general,6204,1,47,20,14,side,10,3.29,-,LUB-A,120,-,-,-,,,,"
+        "line 2: Rotation speed: read 99999; needs 1 to 99 998 rpm.");
     row("hours too small for a finite interval", "mode,bearing,speed,hours,lubricator",
         "motor,6210,1800,1e-320,LUB-A",
         "motor,6210,,,,,,1,40,-,LUB-A,120,-,-,-,,,,"
-        "line 2: the interval cannot be computed from these hours and K");
+        "line 2: Working time: read 1e-320; the result is too large to compute.");
     row("zero region of the table", "type,D,d,B,speed,lubricator", "1,200,100,30,5000,LUB-A",
         "general,,1,200,100,30,side,10,30,0,LUB-A,120,-,-,-,,,,"
-        "\"line 2: the interval is 0 h: the speed is too high for this bearing, or K is 0\"");
+        "\"line 2: Rotation speed: 5000 rpm is beyond the chart's limit for grease at a bore of "
+        "100 mm, so the interval is 0.\"");
     row("catalogue D not a number", "bearing,speed,lubricator", "BADD,1450,LUB-A",
-        "general,BADD,1,47x,20,14,side,10,-,20815,LUB-A,120,12,0.33,10.0,,,,"
-        "line 2: the volume cannot be computed: D or B is not a number");
+        "general,BADD,1,47x,20,14,side,10,-,20815,LUB-A,120,-,-,-,,,,"
+        "line 2: Outside diameter (D): \u201c47x\u201d is not a number; needs a number larger "
+        "than 0 mm.");
     row("motor size without a row", "mode,bearing,speed,lubricator", "motor,6239,1800,LUB-A",
-        "motor,6239,,,,,,1,-,-,LUB-A,120,-,-,-,,,,line 2: the motor table has no row for 62XX39");
+        "motor,6239,,,,,,1,-,-,LUB-A,120,-,-,-,,,,"
+        "line 2: Bearing specification: the motor table has no 62XX bearing of size 39 ~ 40.");
+    // Ranges are the calculation's, as in the window: the row computes what it can.
+    row("negative speed", "bearing,speed,lubricator", "6204,-5,LUB-A",
+        "general,6204,1,47,20,14,side,10,3.29,-,LUB-A,120,-,-,-,,,,"
+        "line 2: Rotation speed: read -5; needs 1 to 99 998 rpm.");
+    row("no working hours", "bearing,speed,hours,lubricator", "6204,1450,0,LUB-A",
+        "general,6204,1,47,20,14,side,10,3.29,-,LUB-A,120,-,-,-,,,,"
+        "line 2: Working time: read 0; needs more than 0 and at most 24 hrs.");
+    row("D not above d", "type,D,d,B,speed,lubricator", "1,180,200,30,1450,LUB-A",
+        "general,,1,180,200,30,side,10,-,-,LUB-A,120,-,-,-,,,,"
+        "line 2: Outside diameter (D): read 180; needs to be larger than d (200 mm).");
+    row("unknown bearing, values missing", "bearing,speed,lubricator", "9999X,1450,LUB-A",
+        "general,9999X,,,,,side,,-,-,LUB-A,120,-,-,-,,,,"
+        "line 2: Bearing No.: 9999X is not in the bearing catalogue.");
+    row("found as printed", "bearing,speed,lubricator", "6204-2RS,1450,LUB-A",
+        "general,6204-2RS,1,47,20,14,side,10,3.29,20815,LUB-A,120,12,0.33,10.0,0.00,+8687,"
+        "2026-01-31,Found as 6204. Sealed and shielded bearings are normally greased for life "
+        "and relubricated only when they are open.");
 
     // A row the plan cannot take shows its mode and bearing as written, and the reason.
     const auto failure = [](const char *name, const char *columns, const char *cells,
@@ -110,22 +131,10 @@ void TestPlanPoints::points_data()
     failure("half a position", "bearing,speed,shaft,lubricator", "6204,1450,1.5,LUB-A",
             "general,6204",
             "\"line 2: column shaft must be a whole number from 1 to 3, not \"\"1.5\"\"\"");
-    failure("negative speed", "bearing,speed,lubricator", "6204,-5,LUB-A", "general,6204",
-            "\"line 2: column speed must not be negative, not \"\"-5\"\"\"");
-    failure("no working hours", "bearing,speed,hours,lubricator", "6204,1450,0,LUB-A",
-            "general,6204", "\"line 2: column hours must be above 0, not \"\"0\"\"\"");
     failure("unknown mode", "mode,bearing", "pump,6204", "pump,6204",
             "\"line 2: mode must be general or motor, not \"\"pump\"\"\"");
     failure("unknown duct", "bearing,duct,speed,lubricator", "6204,top,1450,LUB-A", "general,6204",
             "\"line 2: duct must be side or groove, not \"\"top\"\"\"");
-    failure("unknown bearing, values missing", "bearing,speed,lubricator", "6204X,1450,LUB-A",
-            "general,6204X",
-            "\"line 2: unknown bearing \"\"6204X\"\": not in Bearingspec.db, and the row does "
-            "not give type, D, d and B\"");
-    failure("no bearing at all", "speed,lubricator", "1450,LUB-A", "general,",
-            "line 2: no type: neither the row nor the catalogue gives it");
-    failure("catalogue bearing without a type", "bearing,speed,lubricator", "ODD,1450,LUB-A",
-            "general,ODD", "line 2: no type: neither the row nor the catalogue gives it");
     failure("unknown series", "mode,series,size,speed,lubricator", "motor,64XX,16,1800,LUB-A",
             "motor,",
             "\"line 2: unknown motor series \"\"64XX\"\" (62XX, 63XX, 72XX, 73XX, NU2XX, NU3XX, "
@@ -135,6 +144,12 @@ void TestPlanPoints::points_data()
     failure("a designation with no series", "mode,bearing,speed,lubricator",
             "motor,1216,1800,LUB-A", "motor,1216",
             "\"line 2: no motor series and size can be read from bearing \"\"1216\"\"\"");
+    row("no bearing at all", "speed,lubricator", "1450,LUB-A",
+        "general,,,,,,side,,-,-,LUB-A,120,-,-,-,,,,\"line 2: Bearing No.: needs a number from the "
+        "bearing catalogue, or the type and D, d, B.\"");
+    row("catalogue bearing without a type", "bearing,speed,lubricator", "ODD,1450,LUB-A",
+        "general,ODD,,47,20,14,side,,3.29,-,LUB-A,120,-,-,-,,,,"
+        "line 2: Bearing type: needs one of the bearing types.");
     // Without a lubricator the bearing is known, and shown, but nothing is computed.
     row("unknown lubricator", "bearing,speed,lubricator", "6204,1450,LUB-Z",
         "general,6204,1,47,20,14,side,,,,LUB-Z,,,,,,,,"

@@ -231,8 +231,8 @@ void TestWindowEqualsPlan::sameTexts()
 
     CycleFixture f(plan::test::PlanLubricators, plan::test::PlanBearings);
     // The plan reads the very files the window read, from the folder the window runs in.
-    plan::PlanData data;
-    plan::loadPlanData(QDir::currentPath().toStdString(), data);
+    CalculationData data;
+    data = loadCalculationData(QDir::currentPath().toStdString());
     std::istringstream in(("point," + columns + "\nP," + cells + "\n").toStdString());
     plan::PlanRun run(in, plan::InputEncoding::Utf8, data, std::nullopt);
     QVERIFY(run.readHeader());

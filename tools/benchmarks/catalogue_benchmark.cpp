@@ -4,14 +4,15 @@
 // Usage: catalogue_benchmark [lines] [rounds]   (defaults 100000 and 15; the file is written to
 // a temp folder)
 //
-// Each round reads the file plainly, loads both catalogues and builds the bearing index, in that
-// order. The first round is shown on its own: it is what the program's start-up pays, with a
+// Each round reads the file plainly and loads both catalogues, which indexes the bearings, in
+// that order; the index is then built once more on its own, to show its part. The first round is shown on its own: it is what the program's start-up pays, with a
 // fresh heap. The medians over the later rounds follow, so that a stray slow round (another
 // process, a page fault storm) does not decide the figures. Every step is timed by the wall
 // clock and by the processor time the process used; on a busy machine the second is the
 // steadier of the two.
 
 #include "calculation/bearing_lookup.h"
+#include "catalogues/bearing_catalogue.h"
 #include "catalogues/catalogues.h"
 
 #include <algorithm>
@@ -121,11 +122,12 @@ int main(int argc, char **argv)
         const quenra::CatalogueLoad load = quenra::loadCatalogues(folder.string());
         times.load = watch.elapsed();
 
+        // The load indexes the bearings itself; this times that part once more on its own.
         watch = Stopwatch();
-        const quenra::BearingIndex index(load.bearings.lines);
+        const quenra::BearingCatalogue indexed(load.bearings.lines());
         times.index = watch.elapsed();
 
-        stored = load.bearings.lines.size();
+        stored = load.bearings.lines().size();
         if (round == 0)
             first = times;
         else
@@ -133,24 +135,23 @@ int main(int argc, char **argv)
     }
 
     const quenra::CatalogueLoad load = quenra::loadCatalogues(folder.string());
-    const quenra::BearingIndex index(load.bearings.lines);
     const std::string last = "B" + std::to_string(lines);
     constexpr int kRepeats = 10000;
     Stopwatch watch;
     int found = 0;
     for (int i = 0; i < kRepeats; ++i)
-        found += quenra::lookupBearing(load.bearings.lines, index, last).found;
+        found += quenra::lookupBearing(load.bearings, last).found;
     const double lastUs = watch.elapsed().wall * 1000 / kRepeats;
     watch = Stopwatch();
     for (int i = 0; i < kRepeats; ++i)
-        found += quenra::lookupBearing(load.bearings.lines, index, "MISSING").found;
+        found += quenra::lookupBearing(load.bearings, "MISSING").found;
     const double missingUs = watch.elapsed().wall * 1000 / kRepeats;
 
     const Time plain = median(measured, &Round::plain);
     const Time loaded = median(measured, &Round::load);
     const Time indexed = median(measured, &Round::index);
-    const auto ratio = [](Time plain, Time load, Time index) {
-        return Time {(load.wall + index.wall) / plain.wall, (load.cpu + index.cpu) / plain.cpu};
+    const auto ratio = [](Time plain, Time load) {
+        return Time {load.wall / plain.wall, load.cpu / plain.cpu};
     };
     std::printf("bearing catalogue: %ld lines, %zu stored; the first round, then the medians of "
                 "%d more\n\n",
@@ -158,10 +159,10 @@ int main(int argc, char **argv)
     std::printf("%-28s %8s %8s    %8s %8s\n", "", "first", "", "median", "");
     std::printf("%-28s %8s %8s    %8s %8s\n", "milliseconds", "wall", "cpu", "wall", "cpu");
     printRow("plain line-by-line read", first.plain, plain);
-    printRow("catalogue load (both files)", first.load, loaded);
-    printRow("bearing index build", first.index, indexed);
-    printRow("(load + index) / plain read", ratio(first.plain, first.load, first.index),
-             ratio(plain, loaded, indexed));
+    printRow("load of both files, indexed", first.load, loaded);
+    printRow("  of which the bearing index", first.index, indexed);
+    printRow("(load + index) / plain read", ratio(first.plain, first.load),
+             ratio(plain, loaded));
     std::printf("\ntarget: (load + index) / plain read at most 3\n");
     std::printf("lookup of the last bearing:  %.2f us\n", lastUs);
     std::printf("lookup of a missing bearing: %.2f us\n", missingUs);

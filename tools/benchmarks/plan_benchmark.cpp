@@ -7,7 +7,7 @@
 
 #include "plan/csv_reader.h"
 #include "plan/csv_writer.h"
-#include "plan/plan_data.h"
+#include "calculation/calculation_data.h"
 #include "plan/plan_run.h"
 
 #include <sys/resource.h>
@@ -116,8 +116,8 @@ int main(int argc, char **argv)
     const auto planPath = folder / "plan.csv";
 
     auto start = Clock::now();
-    PlanData data;
-    loadPlanData(folder.string(), data);
+    CalculationData data;
+    data = loadCalculationData(folder.string());
     const double loadMs = msSince(start);
     if (!data.catalogues.ok()) {
         std::fprintf(stderr, "%s\n", data.catalogues.failureMessage->c_str());
@@ -170,7 +170,7 @@ int main(int argc, char **argv)
 
     std::printf("points in the list:            %ld (%ld with errors), %.1f MB\n", computed,
                 withProblems, std::filesystem::file_size(pointsPath) / 1e6);
-    std::printf("bearing catalogue lines:       %zu\n", data.catalogues.bearings.lines.size());
+    std::printf("bearing catalogue lines:       %zu\n", data.catalogues.bearings.lines().size());
     std::printf("catalogue load and tables:     %.1f ms\n", loadMs);
     std::printf("read and split only:           %.1f ms (%.1f ms processor; %ld records)\n", readMs,
                 readCpuMs, records);

@@ -4,6 +4,7 @@
 #include "lubricator_picture.h"
 #include "picture_canvas.h"
 
+#include "calculation/lubricator_capacity.h"
 #include "catalogues/catalogues.h"
 
 #include <QDir>

@@ -18,10 +18,9 @@ using toolkit::CaptionLabel;
 using toolkit::PictureBox;
 
 Calculations::Calculations(QWidget *window, const CalculationData &data,
-                           std::function<std::optional<int>()> ductChoice,
-                           std::function<std::optional<int>()> lastMotorOption)
-    : m_general(window, data, std::move(ductChoice)),
-      m_motor(window, data, std::move(lastMotorOption)),
+                           const GeneralCycleControls &general, const MotorCycleControls &motor)
+    : m_general(general, data, m_reasons),
+      m_motor(motor, data, m_reasons),
       m_conditions(
           window, [this] { return m_general.k(); }, [this] { return m_motor.k(); })
 {

@@ -6,9 +6,8 @@
 #include "main_window/cycles/condition_update.h"
 #include "main_window/cycles/general_cycle.h"
 #include "main_window/cycles/motor_cycle.h"
+#include "main_window/cycles/result_reasons.h"
 
-#include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -19,17 +18,18 @@ struct CalculationData;
 class Calculations
 {
 public:
-    // The window must hold every control the cycles use, by name. The two functions give the
-    // duct choice and LastMotorOptionIndex the window keeps.
+    // The window must hold the timers and the K controls by name; the cycles get theirs.
     Calculations(QWidget *window, const CalculationData &data,
-                 std::function<std::optional<int>()> ductChoice,
-                 std::function<std::optional<int>()> lastMotorOption);
+                 const GeneralCycleControls &general, const MotorCycleControls &motor);
 
     GeneralCycle &general() { return m_general; }
     MotorCycle &motor() { return m_motor; }
     ConditionUpdate &conditions() { return m_conditions; }
+    // Why the results the cycles wrote are "-".
+    ResultReasons &reasons() { return m_reasons; }
 
 private:
+    ResultReasons m_reasons;
     GeneralCycle m_general;
     MotorCycle m_motor;
     ConditionUpdate m_conditions;

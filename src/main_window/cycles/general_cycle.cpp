@@ -1,13 +1,10 @@
 #include "main_window/cycles/general_cycle.h"
 
-#include "calculation/feed_setting.h"
-#include "calculation/relub_interval.h"
-#include "calculation/working_hours.h"
-#include "main_window/cycles/calculation_data.h"
-#include "main_window/cycles/find_control.h"
-#include "main_window/cycles/k_source.h"
+#include "calculation/general_point.h"
 #include "main_window/cycles/lubricator_choice.h"
+#include "main_window/cycles/result_reasons.h"
 #include "toolkit/caption_label.h"
+#include "toolkit/drop_down_lists.h"
 #include "toolkit/event_pump.h"
 #include "toolkit/option_buttons.h"
 #include "toolkit/picture_box.h"
@@ -20,7 +17,6 @@
 namespace quenra {
 
 using toolkit::CaptionLabel;
-using toolkit::PictureBox;
 
 namespace {
 
@@ -29,33 +25,24 @@ std::string toStd(const QString &text)
     return text.toStdString();
 }
 
+QString toQt(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+void show(CaptionLabel *label, const std::string &text)
+{
+    label->setCaption(toQt(text));
+}
+
 } // namespace
 
-GeneralCycle::GeneralCycle(QWidget *window, const CalculationData &data,
-                           std::function<std::optional<int>()> ductChoice)
-    : m_data(data),
-      m_ductChoice(std::move(ductChoice)),
-      m_lubricator(findControl<QComboBox>(window, "Combo2")),
-      m_lubricatorPicture(findControl<PictureBox>(window, "Image5")),
-      m_capacity(findControl<QLineEdit>(window, "Text8")),
-      m_bearingNumber(findControl<QLineEdit>(window, "Text1")),
-      m_bearingType(findControl<QComboBox>(window, "Combo1")),
-      m_outsideDiameter(findControl<QLineEdit>(window, "Text2")),
-      m_bore(findControl<QLineEdit>(window, "Text3")),
-      m_width(findControl<QLineEdit>(window, "Text4")),
-      m_ductSide(findControl<QRadioButton>(window, "Option1(0)")),
-      m_ductGroove(findControl<QRadioButton>(window, "Option1(1)")),
-      m_speed(findControl<QLineEdit>(window, "Text5")),
-      m_hours(findControl<QLineEdit>(window, "Text51")),
-      m_adjustK(findControl<QCheckBox>(window, "Check1")),
-      m_adjustedK(findControl<QLineEdit>(window, "Text13")),
-      m_computedK(findControl<CaptionLabel>(window, "labelk1")),
-      m_volume(findControl<CaptionLabel>(window, "p1_oil")),
-      m_interval(findControl<CaptionLabel>(window, "p1_time")),
-      m_setting(findControl<CaptionLabel>(window, "p1m")),
-      m_perDay(findControl<CaptionLabel>(window, "p1dv")),
-      m_perMonth(findControl<CaptionLabel>(window, "p1mv")),
-      m_kReader(m_adjustK, m_adjustedK, m_computedK)
+GeneralCycle::GeneralCycle(const GeneralCycleControls &controls, const CalculationData &data,
+                           ResultReasons &reasons)
+    : m_c(controls),
+      m_data(data),
+      m_reasons(reasons),
+      m_kReader(m_c.adjustK, m_c.adjustedK, m_c.computedK)
 {
 }
 
@@ -67,114 +54,118 @@ void GeneralCycle::tick()
     m_running = true;
     toolkit::pumpEvents();
 
-    // Each value is read at the moment of its comparison, so what one step writes is seen as a
-    // change by the steps after it within the same tick.
-    if (m_lubricator->currentText() != m_memory.lubricator) {
-        const QString name = m_lubricator->currentText();
-        showLubricatorPicture(m_lubricatorPicture, name);
-        if (const std::optional<QString> capacity =
-                lubricatorCapacityText(m_data.catalogues.lubricators, name))
-            m_capacity->setText(*capacity);
-    }
-
-    if (m_outsideDiameter->text() != m_memory.outsideDiameter || m_width->text() != m_memory.width
-        || m_ductChoice().value_or(0) != m_memory.duct)
-        computeVolume();
-
-    if (m_bearingNumber->text() != m_memory.bearingNumber) {
-        lookUpBearing();
-        computeVolume();
-    }
-
+    // Nothing in the steps before the interval writes the K label or the adjusted-K box, so
+    // K read here is the K those steps would read.
     const double k = m_kReader.read();
     m_k = k;
+    const int duct = m_c.ductChoice->value_or(0);
 
-    if (m_bore->text() != m_memory.bore || m_speed->text() != m_memory.speed
-        || m_hours->text() != m_memory.hours || m_adjustedK->text() != m_memory.adjustedK
-        || k != m_memory.k) {
-        capHours();
-        computeVolume();
-        computeInterval();
+    const bool lubricatorChanged = m_c.lubricator->currentText() != m_memory.lubricator;
+    const bool numberChanged = m_c.bearingNumber->text() != m_memory.bearingNumber;
+    bool writeVolume = m_c.outsideDiameter->text() != m_memory.outsideDiameter
+        || m_c.width->text() != m_memory.width || duct != m_memory.duct;
+    const auto intervalInputsChanged = [&] {
+        return m_c.bore->text() != m_memory.bore || m_c.speed->text() != m_memory.speed
+            || m_c.hours->text() != m_memory.hours || m_c.adjustedK->text() != m_memory.adjustedK
+            || k != m_memory.k;
+    };
+    const auto feedInputsChanged = [&] {
+        return m_c.volume->caption() != m_memory.volume
+            || m_c.capacity->text() != m_memory.capacity
+            || m_c.interval->caption() != m_memory.interval;
+    };
+
+    // An idle tick only compares.
+    if (lubricatorChanged || numberChanged || writeVolume || intervalInputsChanged()
+        || feedInputsChanged()) {
+        GeneralPointInput input;
+        input.bearingNumber = toStd(m_c.bearingNumber->text());
+        input.lookUpNumber = numberChanged;
+        const int type = toolkit::selectedListIndex(m_c.bearingType);
+        input.typeIndex = type >= 0 ? std::optional<int>(type) : std::nullopt;
+        input.outsideDiameter = toStd(m_c.outsideDiameter->text());
+        input.bore = toStd(m_c.bore->text());
+        input.width = toStd(m_c.width->text());
+        input.ductFromSide = m_c.ductSide->isChecked();
+        input.speed = toStd(m_c.speed->text());
+        input.hours = toStd(m_c.hours->text());
+        input.k.text = toStd(m_kReader.text());
+        input.k.adjusted = m_kReader.adjusted();
+        input.lubricator = {toStd(m_c.lubricator->currentText()), lubricatorChanged,
+                            toStd(m_c.capacity->text())};
+        const GeneralPoint point = computeGeneralPoint(input, m_data);
+
+        // The steps in their order: each compares what the steps before it may have written.
+        if (lubricatorChanged) {
+            showLubricatorPicture(m_c.lubricatorPicture, m_c.lubricator->currentText());
+            if (point.lubricator.capacityFromCatalogue)
+                m_c.capacity->setText(toQt(*point.lubricator.capacityFromCatalogue));
+        }
+        if (numberChanged) {
+            applyLookup(point);
+            writeVolume = true;
+        }
+        bool writeInterval = false;
+        if (intervalInputsChanged()) {
+            if (point.hoursCapped)
+                m_c.hours->setText(toQt(point.hours));
+            writeVolume = true;
+            writeInterval = true;
+        }
+        if (writeVolume)
+            show(m_c.volume, point.volume.text);
+        if (writeInterval)
+            show(m_c.interval, point.interval.text);
+        if (feedInputsChanged()) {
+            show(m_c.setting, point.feed.setting);
+            show(m_c.perDay, point.feed.perDay);
+            show(m_c.perMonth, point.feed.perMonth);
+        }
+
+        // A label showing what the engine gave now takes its reason, also when the text stayed
+        // the same and only the reason for it changed.
+        PanelReasons reasons = m_reasons.general();
+        if (m_c.volume->caption() == toQt(point.volume.text))
+            reasons.volume = point.volume.reason;
+        if (m_c.interval->caption() == toQt(point.interval.text))
+            reasons.interval = point.interval.reason;
+        if (m_c.setting->caption() == toQt(point.feed.setting))
+            reasons.feed = point.feed.reason;
+        m_reasons.setGeneral(reasons);
+        m_reasons.setNumberNote({point.numberStatus, point.foundAs, point.sealed});
     }
 
-    if (m_volume->caption() != m_memory.volume || m_capacity->text() != m_memory.capacity
-        || m_interval->caption() != m_memory.interval)
-        computeFeedSetting();
-
-    m_memory.capacity = m_capacity->text();
-    m_memory.volume = m_volume->caption();
-    m_memory.interval = m_interval->caption();
-    m_memory.bore = m_bore->text();
-    m_memory.speed = m_speed->text();
-    m_memory.hours = m_hours->text();
+    m_memory.capacity = m_c.capacity->text();
+    m_memory.volume = m_c.volume->caption();
+    m_memory.interval = m_c.interval->caption();
+    m_memory.bore = m_c.bore->text();
+    m_memory.speed = m_c.speed->text();
+    m_memory.hours = m_c.hours->text();
     m_memory.k = k;
-    m_memory.adjustedK = m_adjustedK->text();
-    m_memory.lubricator = m_lubricator->currentText();
-    m_memory.outsideDiameter = m_outsideDiameter->text();
-    m_memory.width = m_width->text();
-    m_memory.duct = m_ductChoice().value_or(0);
-    m_memory.bearingNumber = m_bearingNumber->text();
+    m_memory.adjustedK = m_c.adjustedK->text();
+    m_memory.lubricator = m_c.lubricator->currentText();
+    m_memory.outsideDiameter = m_c.outsideDiameter->text();
+    m_memory.width = m_c.width->text();
+    m_memory.duct = m_c.ductChoice->value_or(0);
+    m_memory.bearingNumber = m_c.bearingNumber->text();
     m_running = false;
 }
 
-void GeneralCycle::lookUpBearing()
+// Writes what the lookup filled in: the dimension boxes always (emptied when nothing was
+// found), the type and the duct only as far as the line's fields went.
+void GeneralCycle::applyLookup(const GeneralPoint &point)
 {
-    const BearingLookupResult found = lookupBearing(
-        m_data.catalogues.bearings.lines, m_data.bearingIndex, toStd(m_bearingNumber->text()));
-    m_outsideDiameter->setText(QString());
-    m_bore->setText(QString());
-    m_width->setText(QString());
-    if (!found.found)
+    m_c.outsideDiameter->setText(toQt(point.outsideDiameter));
+    m_c.bore->setText(toQt(point.bore));
+    m_c.width->setText(toQt(point.width));
+    const BearingLookupResult &found = *point.lookup;
+    if (!found.found || !found.typeIndex)
         return;
-    // The fields apply in order until one fails; what comes after a failed field stays as it was.
-    if (!found.typeIndex)
-        return;
-    m_bearingType->setCurrentIndex(*found.typeIndex);
-    for (const auto &[text, box] :
-         {std::pair {&found.outsideDiameter, m_outsideDiameter}, std::pair {&found.bore, m_bore},
-          std::pair {&found.width, m_width}}) {
-        if (!*text)
-            return;
-        box->setText(QString::fromStdString(**text));
-    }
+    m_c.bearingType->setCurrentIndex(*found.typeIndex);
     if (!found.ductFromSide)
         return;
-    if (*found.ductFromSide) {
-        toolkit::setOptionValue(m_ductSide, true);
-        toolkit::setOptionValue(m_ductGroove, false);
-    } else {
-        toolkit::setOptionValue(m_ductSide, false);
-        toolkit::setOptionValue(m_ductGroove, true);
-    }
-}
-
-void GeneralCycle::computeVolume()
-{
-    m_volume->setCaption(QString::fromStdString(replenishmentVolume(
-        m_ductSide->isChecked(), toStd(m_outsideDiameter->text()), toStd(m_width->text()))));
-}
-
-void GeneralCycle::capHours()
-{
-    // Hours that are not a number are left to the interval, which shows "-" for them.
-    if (const std::optional<std::string> capped = cappedHoursText(toStd(m_hours->text())))
-        m_hours->setText(QString::fromStdString(*capped));
-}
-
-void GeneralCycle::computeInterval()
-{
-    m_interval->setCaption(QString::fromStdString(
-        relubInterval(m_data.intervalTable, toStd(m_bore->text()), toStd(m_speed->text()),
-                      m_k.value_or(0), toStd(m_hours->text()))));
-}
-
-void GeneralCycle::computeFeedSetting()
-{
-    const FeedSetting feed = feedSetting(toStd(m_volume->caption()), toStd(m_interval->caption()),
-                                         toStd(m_capacity->text()));
-    m_setting->setCaption(QString::fromStdString(feed.setting));
-    m_perDay->setCaption(QString::fromStdString(feed.perDay));
-    m_perMonth->setCaption(QString::fromStdString(feed.perMonth));
+    toolkit::setOptionValue(m_c.ductSide, *found.ductFromSide);
+    toolkit::setOptionValue(m_c.ductGroove, !*found.ductFromSide);
 }
 
 } // namespace quenra

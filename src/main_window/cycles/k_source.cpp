@@ -16,8 +16,8 @@ KReader::KReader(const QCheckBox *adjust, const QLineEdit *adjustedK,
 
 double KReader::read()
 {
-    const QString text =
-        toolkit::checkValue(m_adjust) != 0 ? m_adjustedK->text() : m_computedK->caption();
+    m_lastAdjusted = toolkit::checkValue(m_adjust) != 0;
+    const QString text = m_lastAdjusted ? m_adjustedK->text() : m_computedK->caption();
     if (!m_hasRead || text != m_lastText) {
         m_lastText = text;
         m_lastValue = kFromText(text.toStdString());

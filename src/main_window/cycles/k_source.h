@@ -23,6 +23,9 @@ public:
     // K by the leading-number rule from the box or label in force. The text is converted only
     // when it differs from the last one read, so an idle tick costs a comparison.
     double read();
+    // The text the last read() took K from, and whether it was the user's own K.
+    const QString &text() const { return m_lastText; }
+    bool adjusted() const { return m_lastAdjusted; }
 
 private:
     const QCheckBox *m_adjust;
@@ -30,6 +33,7 @@ private:
     const toolkit::CaptionLabel *m_computedK;
     QString m_lastText;
     double m_lastValue = 0;
+    bool m_lastAdjusted = false;
     bool m_hasRead = false;
 };
 

@@ -20,12 +20,4 @@ void showLubricatorPicture(toolkit::PictureBox *picture, const QString &name)
         picture->loadFile(devicePicturePath(name + QStringLiteral(".jpg")));
 }
 
-std::optional<QString> lubricatorCapacityText(const LineStore &lubricators, const QString &name)
-{
-    const std::optional<std::string> capacity = lubricatorCapacity(lubricators, name.toStdString());
-    if (!capacity)
-        return std::nullopt;
-    return QString::fromStdString(*capacity);
-}
-
 } // namespace quenra

@@ -1,14 +1,10 @@
 #include "main_window/cycles/motor_cycle.h"
 
-#include "calculation/feed_setting.h"
-#include "calculation/motor_table.h"
+#include "calculation/motor_point.h"
 #include "calculation/working_hours.h"
-#include "main_window/cycles/calculation_data.h"
-#include "main_window/cycles/find_control.h"
-#include "main_window/cycles/k_source.h"
 #include "main_window/cycles/lubricator_choice.h"
+#include "main_window/cycles/result_reasons.h"
 #include "toolkit/caption_label.h"
-#include "toolkit/control_array.h"
 #include "toolkit/event_pump.h"
 #include "toolkit/option_buttons.h"
 #include "toolkit/picture_box.h"
@@ -21,31 +17,39 @@
 namespace quenra {
 
 using toolkit::CaptionLabel;
-using toolkit::PictureBox;
 
-MotorCycle::MotorCycle(QWidget *window, const CalculationData &data,
-                       std::function<std::optional<int>()> lastOption)
-    : m_data(data),
-      m_lastOption(std::move(lastOption)),
-      m_speed(findControl<QLineEdit>(window, "Text21")),
-      m_hours(findControl<QLineEdit>(window, "Text20")),
-      m_lubricator(findControl<QComboBox>(window, "Combo3")),
-      m_lubricatorPicture(findControl<PictureBox>(window, "Image7")),
-      m_capacity(findControl<QLineEdit>(window, "Text17")),
-      m_adjustK(findControl<QCheckBox>(window, "Check2")),
-      m_adjustedK(findControl<QLineEdit>(window, "Text22")),
-      m_computedK(findControl<CaptionLabel>(window, "labelk2")),
-      m_volume(findControl<CaptionLabel>(window, "p2_oil")),
-      m_interval(findControl<CaptionLabel>(window, "p2_time")),
-      m_setting(findControl<CaptionLabel>(window, "p2m")),
-      m_perDay(findControl<CaptionLabel>(window, "p2dv")),
-      m_perMonth(findControl<CaptionLabel>(window, "p2mv")),
-      m_kReader(m_adjustK, m_adjustedK, m_computedK)
+namespace {
+
+std::string toStd(const QString &text)
 {
-    for (int i = 0; i <= 22; ++i) {
-        auto *option = findControl<QRadioButton>(window, toolkit::controlArrayName("Option7", i));
-        (i < 8 ? m_series : m_sizes).append(option);
-    }
+    return text.toStdString();
+}
+
+QString toQt(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+void show(CaptionLabel *label, const std::string &text)
+{
+    label->setCaption(toQt(text));
+}
+
+std::optional<std::size_t> selected(const QList<QRadioButton *> &options)
+{
+    const int index = toolkit::firstSelectedOption(options);
+    return index >= 0 ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
+} // namespace
+
+MotorCycle::MotorCycle(const MotorCycleControls &controls, const CalculationData &data,
+                       ResultReasons &reasons)
+    : m_c(controls),
+      m_data(data),
+      m_reasons(reasons),
+      m_kReader(m_c.adjustK, m_c.adjustedK, m_c.computedK)
+{
 }
 
 void MotorCycle::tick()
@@ -58,72 +62,79 @@ void MotorCycle::tick()
 
     const double k = m_kReader.read();
     m_k = k;
-
-    if (m_lubricator->currentText() != m_snapshot.lubricator) {
-        const QString name = m_lubricator->currentText();
-        if (const std::optional<QString> capacity =
-                lubricatorCapacityText(m_data.catalogues.lubricators, name))
-            m_capacity->setText(*capacity);
-        showLubricatorPicture(m_lubricatorPicture, name);
-    }
+    const bool lubricatorChanged = m_c.lubricator->currentText() != m_memory.lubricator;
 
     // The cap acts before the change test, so the same tick already computes with 24 hours.
-    // Hours that are not a number are left to the interval lookup, which shows "-" for them.
-    // A text already checked is not read again, so an idle tick costs a comparison.
-    if (m_hours->text() != m_checkedHours) {
-        if (const std::optional<std::string> capped =
-                cappedHoursText(m_hours->text().toStdString()))
-            m_hours->setText(QString::fromStdString(*capped));
-        m_checkedHours = m_hours->text();
+    // Hours that are not a number are left to the interval, which shows "-" for them. A text
+    // already checked is not read again, so an idle tick costs a comparison.
+    if (m_c.hours->text() != m_checkedHours) {
+        if (const std::optional<std::string> capped = cappedHoursText(toStd(m_c.hours->text())))
+            m_c.hours->setText(toQt(*capped));
+        m_checkedHours = m_c.hours->text();
     }
 
-    if (m_speed->text() != m_snapshot.speed || m_hours->text() != m_snapshot.hours
-        || m_computedK->caption() != m_snapshot.computedK
-        || m_adjustedK->text() != m_snapshot.adjustedK
-        || m_lastOption().value_or(0) != m_snapshot.option)
-        lookUp();
+    const bool inputsChanged = m_c.speed->text() != m_memory.speed
+        || m_c.hours->text() != m_memory.hours || m_c.computedK->caption() != m_memory.computedK
+        || m_c.adjustedK->text() != m_memory.adjustedK
+        || m_c.lastOption->value_or(0) != m_memory.option;
+    const auto outputsChanged = [&] {
+        return m_c.volume->caption() != m_memory.volume
+            || m_c.interval->caption() != m_memory.interval
+            || m_c.capacity->text() != m_memory.capacity;
+    };
 
-    if (m_volume->caption() != m_snapshot.volume || m_interval->caption() != m_snapshot.interval
-        || m_capacity->text() != m_snapshot.capacity)
-        computeFeedSetting();
+    // An idle tick only compares.
+    if (lubricatorChanged || inputsChanged || outputsChanged()) {
+        MotorPointInput input;
+        input.series = selected(m_c.series);
+        input.sizeOption = selected(m_c.sizes);
+        input.speed = toStd(m_c.speed->text());
+        input.hours = toStd(m_c.hours->text());
+        input.k.text = toStd(m_kReader.text());
+        input.k.adjusted = m_kReader.adjusted();
+        input.lubricator = {toStd(m_c.lubricator->currentText()), lubricatorChanged,
+                            toStd(m_c.capacity->text())};
+        const MotorPoint point = computeMotorPoint(input, m_data);
 
-    m_snapshot.hours = m_hours->text();
-    m_snapshot.speed = m_speed->text();
-    m_snapshot.computedK = m_computedK->caption();
-    m_snapshot.adjustedK = m_adjustedK->text();
-    m_snapshot.lubricator = m_lubricator->currentText();
-    m_snapshot.volume = m_volume->caption();
-    m_snapshot.interval = m_interval->caption();
-    m_snapshot.capacity = m_capacity->text();
-    m_snapshot.option = m_lastOption().value_or(0);
+        if (lubricatorChanged) {
+            if (point.lubricator.capacityFromCatalogue)
+                m_c.capacity->setText(toQt(*point.lubricator.capacityFromCatalogue));
+            showLubricatorPicture(m_c.lubricatorPicture, m_c.lubricator->currentText());
+        }
+        // Without a series and a size there is nothing to look up: the results stay as they
+        // are. (The window always keeps a series on.)
+        if (inputsChanged && !point.key.empty()) {
+            show(m_c.volume, point.volume.text);
+            show(m_c.interval, point.interval.text);
+        }
+        if (outputsChanged()) {
+            show(m_c.setting, point.feed.setting);
+            show(m_c.perDay, point.feed.perDay);
+            show(m_c.perMonth, point.feed.perMonth);
+        }
+
+        // A label showing what the engine gave now takes its reason, also when the text stayed
+        // the same and only the reason for it changed.
+        PanelReasons reasons = m_reasons.motor();
+        if (m_c.volume->caption() == toQt(point.volume.text))
+            reasons.volume = point.volume.reason;
+        if (m_c.interval->caption() == toQt(point.interval.text))
+            reasons.interval = point.interval.reason;
+        if (m_c.setting->caption() == toQt(point.feed.setting))
+            reasons.feed = point.feed.reason;
+        m_reasons.setMotor(reasons);
+    }
+
+    m_memory.hours = m_c.hours->text();
+    m_memory.speed = m_c.speed->text();
+    m_memory.computedK = m_c.computedK->caption();
+    m_memory.adjustedK = m_c.adjustedK->text();
+    m_memory.lubricator = m_c.lubricator->currentText();
+    m_memory.volume = m_c.volume->caption();
+    m_memory.interval = m_c.interval->caption();
+    m_memory.capacity = m_c.capacity->text();
+    m_memory.option = m_c.lastOption->value_or(0);
     m_running = false;
-}
-
-void MotorCycle::lookUp()
-{
-    const int series = toolkit::firstSelectedOption(m_series);
-    const int size = toolkit::firstSelectedOption(m_sizes);
-    // Without a size there is nothing to look up; the results stay as they are. The window
-    // always keeps a series on; should none be, a key of the size alone would match a row by
-    // its digits, so nothing is looked up either.
-    if (series < 0 || size < 0)
-        return;
-    const std::string key = motorBearingKey(m_series[series]->text().toStdString(),
-                                            m_sizes[size]->text().toStdString());
-    m_volume->setCaption(QString::fromStdString(LookupMotorGrease(m_data.motorTable, key)));
-    m_interval->setCaption(QString::fromStdString(
-        LookupMotorInterval(m_data.motorTable, key, m_speed->text().toStdString(), m_k.value_or(0),
-                            m_hours->text().toStdString())));
-}
-
-void MotorCycle::computeFeedSetting()
-{
-    const FeedSetting feed =
-        feedSetting(m_volume->caption().toStdString(), m_interval->caption().toStdString(),
-                    m_capacity->text().toStdString());
-    m_setting->setCaption(QString::fromStdString(feed.setting));
-    m_perDay->setCaption(QString::fromStdString(feed.perDay));
-    m_perMonth->setCaption(QString::fromStdString(feed.perMonth));
 }
 
 } // namespace quenra

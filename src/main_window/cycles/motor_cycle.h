@@ -1,38 +1,59 @@
 #pragma once
 
 // The Electric Motor panel's calculation cycle: at every tick of Timer2 it keeps the
-// lubricator's capacity and picture in step with the chosen lubricator, looks up grease and
-// interval in the motor table when an input changed, and reruns the lubricator setting when a
-// result or the capacity changed.
+// lubricator's capacity and picture in step with the chosen lubricator, and, when an input
+// changed, asks the engine for the point and rewrites the table's grease and interval, and
+// then the lubricator setting when a result or the capacity changed.
 
 #include "main_window/cycles/k_source.h"
-#include <QList>
 
+#include <QList>
 #include <QString>
-#include <functional>
+
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
-class QWidget;
 
 namespace quenra {
 
 struct CalculationData;
+class ResultReasons;
 
 namespace toolkit {
 class CaptionLabel;
 class PictureBox;
 } // namespace toolkit
 
+// The controls of the Electric Motor panel the cycle reads and writes.
+struct MotorCycleControls
+{
+    QList<QRadioButton *> series; // Option7(0) to Option7(7)
+    QList<QRadioButton *> sizes; // Option7(8) to Option7(22)
+    QLineEdit *speed; // Text21
+    QLineEdit *hours; // Text20
+    QComboBox *lubricator; // Combo3
+    toolkit::PictureBox *lubricatorPicture; // Image7
+    QLineEdit *capacity; // Text17
+    QCheckBox *adjustK; // Check2
+    QLineEdit *adjustedK; // Text22
+    toolkit::CaptionLabel *computedK; // labelk2
+    toolkit::CaptionLabel *volume; // p2_oil
+    toolkit::CaptionLabel *interval; // p2_time
+    toolkit::CaptionLabel *setting; // p2m
+    toolkit::CaptionLabel *perDay; // p2dv
+    toolkit::CaptionLabel *perMonth; // p2mv
+    // LastMotorOptionIndex, kept by the window: the motor option clicked last, none before.
+    const std::optional<int> *lastOption;
+};
+
 class MotorCycle
 {
 public:
-    // lastOption gives LastMotorOptionIndex: the motor option clicked last, none before.
-    MotorCycle(QWidget *window, const CalculationData &data,
-               std::function<std::optional<int>()> lastOption);
+    MotorCycle(const MotorCycleControls &controls, const CalculationData &data,
+               ResultReasons &reasons);
 
     void tick();
 
@@ -40,35 +61,17 @@ public:
     std::optional<double> k() const { return m_k; }
 
 private:
-    void lookUp();
-    void computeFeedSetting();
-
+    MotorCycleControls m_c;
     const CalculationData &m_data;
-    std::function<std::optional<int>()> m_lastOption;
-
-    QList<QRadioButton *> m_series; // Option7(0) to Option7(7)
-    QList<QRadioButton *> m_sizes; // Option7(8) to Option7(22)
-    QLineEdit *m_speed;
-    QLineEdit *m_hours;
-    QComboBox *m_lubricator;
-    toolkit::PictureBox *m_lubricatorPicture;
-    QLineEdit *m_capacity;
-    QCheckBox *m_adjustK;
-    QLineEdit *m_adjustedK;
-    toolkit::CaptionLabel *m_computedK;
-    toolkit::CaptionLabel *m_volume;
-    toolkit::CaptionLabel *m_interval;
-    toolkit::CaptionLabel *m_setting;
-    toolkit::CaptionLabel *m_perDay;
-    toolkit::CaptionLabel *m_perMonth;
+    ResultReasons &m_reasons;
 
     // What the previous tick saw (MotorCycleSnapshot); empty texts and option 0 stand for
     // "nothing seen yet".
-    struct Snapshot
+    struct Memory
     {
         QString hours, speed, computedK, adjustedK, lubricator, volume, interval, capacity;
         int option = 0;
-    } m_snapshot;
+    } m_memory;
 
     KReader m_kReader;
     QString m_checkedHours; // the hours text last held against the cap of 24

@@ -1,4 +1,4 @@
-#include "calculation/text_fields.h"
+#include "catalogues/text_fields.h"
 
 namespace quenra {
 

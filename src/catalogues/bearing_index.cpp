@@ -1,6 +1,6 @@
-#include "calculation/bearing_index.h"
+#include "catalogues/bearing_index.h"
 
-#include "calculation/byte_words.h"
+#include "catalogues/byte_words.h"
 
 #include <algorithm>
 
@@ -85,11 +85,6 @@ std::uint32_t hashTag(std::uint64_t hash)
 } // namespace
 
 BearingIndex::BearingIndex(const TextLines &lines) : m_lines(lines)
-{
-    build();
-}
-
-BearingIndex::BearingIndex(const std::vector<std::string> &lines) : m_lines(lines)
 {
     build();
 }

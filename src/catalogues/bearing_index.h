@@ -2,7 +2,7 @@
 
 // Where each bearing number first occurs in the bearing catalogue lines.
 
-#include "calculation/text_lines.h"
+#include "catalogues/text_lines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,8 @@
 namespace quenra {
 
 // Where each bearing number first occurs in the bearing lines, so that a lookup stays instant
-// on a full store. Built once from the lines it is then used with. It shares those lines (or
-// holds a copy of lines given as strings), so it stays valid whatever becomes of the store.
+// on a full store. It shares the lines it was built from, so it stays valid whatever becomes
+// of the store.
 class BearingIndex
 {
 public:
@@ -23,7 +23,6 @@ public:
     // Indexes the lines up to the first empty one (the end of the filled store) and at most
     // 100000 of them; a number that occurs twice keeps its upper line.
     explicit BearingIndex(const TextLines &lines);
-    explicit BearingIndex(const std::vector<std::string> &lines);
 
     // Index in the lines of the first line whose field 0 equals `number` exactly.
     std::optional<std::size_t> find(std::string_view number) const;

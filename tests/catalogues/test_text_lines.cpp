@@ -1,6 +1,6 @@
 // Lines held as views into one shared text: they must stay readable wherever the list goes.
 
-#include "calculation/text_lines.h"
+#include "catalogues/text_lines.h"
 
 #include <QtTest>
 

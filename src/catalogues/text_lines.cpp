@@ -1,4 +1,4 @@
-#include "calculation/text_lines.h"
+#include "catalogues/text_lines.h"
 
 #include <algorithm>
 
