@@ -281,7 +281,8 @@ BALL = [
     # and treats them, like the double row 32xx and 33xx, as ball bearings.
     ("72", DEEP_GROOVE_BALL, DUCT_SIDE, bores(SERIES_02, 10, 240)),
     ("73", DEEP_GROOVE_BALL, DUCT_SIDE, bores(SERIES_03, 10, 200)),
-    # 3200 is left out: its width in makers' tables departs from ISO 15.
+    # 3200 is left out: the maker's table at hand prints a width that, as the
+    # table itself notes, departs from ISO 15.
     ("32", DEEP_GROOVE_BALL, DUCT_SIDE, bores(SERIES_32, 12, 110)),
     ("33", DEEP_GROOVE_BALL, DUCT_SIDE, SERIES_33),
     # The self-aligning ball range stops at bore code 22 and skips 21.
