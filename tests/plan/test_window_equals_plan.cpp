@@ -1,15 +1,18 @@
 // The plan shows, for every point, exactly the texts the window shows for the same inputs:
 // each row of the table below is typed into the real main window, its timers ticked by hand,
 // and the window's K read-out, volume, interval and lubricator setting compared with the
-// plan's row computed from the same catalogue files.
+// plan's row computed from the same catalogue files; where the point has no usable setting,
+// the window's reason line says what the plan's status says.
 
 #include "plan_catalogue_fixture.h"
 #include "support/cycle_fixture.h"
 
 #include "calculation/condition_factor.h"
 #include "calculation/number_rules.h"
+#include "plan/csv_writer.h"
 #include "plan/plan_run.h"
 #include "plan/point_input.h"
+#include "toolkit/caption_label.h"
 
 #include <QtTest>
 
@@ -221,6 +224,24 @@ void TestWindowEqualsPlan::sameTexts_data()
         "motor,232XX,41,0.5,LUB-B", false);
     row("motor need beyond half a month", "mode,series,size,speed,lubricator",
         "motor,NU2XX,45,1800,LUB-A", false);
+    row("motor negative hours", "mode,series,size,speed,hours,lubricator",
+        "motor,62XX,10,1800,-8,LUB-A", false);
+    row("motor adjusted K of 0", "mode,series,size,speed,k,lubricator",
+        "motor,62XX,10,1800,0,LUB-A", false);
+
+    // Inputs no result can be computed from: "-" and the same reason in both.
+    row("speed typed into the dash", "bearing,speed,lubricator", "6204,-1450,LUB-A", false);
+    row("speed below 1 rpm", "bearing,speed,lubricator", "6204,0.5,LUB-A", false);
+    row("negative hours", "bearing,speed,hours,lubricator", "6204,1450,-8,LUB-A", false);
+    row("bearing not in the catalogue", "bearing,type,speed,lubricator", "9204-2RS,1,1450,LUB-A",
+        false);
+    row("negative D", "type,D,d,B,speed,lubricator", "1,-180,100,30,1450,LUB-A", false);
+    row("B of 0", "type,D,d,B,speed,lubricator", "1,180,100,0,1450,LUB-A", false);
+    row("d above D", "type,D,d,B,speed,lubricator", "5,180,200,46,1450,LUB-A", false);
+    // Numbers as printed on bearings.
+    row("sealed bearing", "bearing,speed,lubricator", "6204-2RS,1450,LUB-A", true);
+    row("suffix and blanks", "bearing,speed,lubricator", "nu 205 ecp,1450,LUB-B", true);
+    row("suffix after a blank", "bearing,speed,lubricator", "22216 EK,980,LUB-C", true);
 }
 
 void TestWindowEqualsPlan::sameTexts()
@@ -231,8 +252,7 @@ void TestWindowEqualsPlan::sameTexts()
 
     CycleFixture f(plan::test::PlanLubricators, plan::test::PlanBearings);
     // The plan reads the very files the window read, from the folder the window runs in.
-    CalculationData data;
-    data = loadCalculationData(QDir::currentPath().toStdString());
+    const CalculationData data = loadCalculationData(QDir::currentPath().toStdString());
     std::istringstream in(("point," + columns + "\nP," + cells + "\n").toStdString());
     plan::PlanRun run(in, plan::InputEncoding::Utf8, data, std::nullopt);
     QVERIFY(run.readHeader());
@@ -254,6 +274,16 @@ void TestWindowEqualsPlan::sameTexts()
 
     const QString panel = given.value("mode") == "motor" ? "p2" : "p1";
     QCOMPARE(planTexts(row), windowTexts(f, panel));
+    const QString reasonLine = f.control<toolkit::CaptionLabel>("reason_line")->caption();
+    if (!ok) {
+        const QString status = QString::fromStdString(statusText(row, plan::Language::English));
+        QCOMPARE(reasonLine, status.mid(status.indexOf(": ") + 2));
+    } else if (row.foundAs.empty()) {
+        QCOMPARE(reasonLine, QString());
+    } else {
+        QVERIFY2(reasonLine.startsWith("Found as " + QString::fromStdString(row.foundAs) + "."),
+                 qPrintable(reasonLine));
+    }
     // The capacity the feed setting read is the one the plan shows.
     QCOMPARE(QString::fromStdString(row.capacity), f.text(panel == "p2" ? "Text17" : "Text8"));
 }

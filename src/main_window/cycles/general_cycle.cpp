@@ -64,8 +64,10 @@ void GeneralCycle::tick()
     const bool numberChanged = m_c.bearingNumber->text() != m_memory.bearingNumber;
     bool writeVolume = m_c.outsideDiameter->text() != m_memory.outsideDiameter
         || m_c.width->text() != m_memory.width || duct != m_memory.duct;
+    // D enters the interval too: it must be larger than d.
     const auto intervalInputsChanged = [&] {
         return m_c.bore->text() != m_memory.bore || m_c.speed->text() != m_memory.speed
+            || m_c.outsideDiameter->text() != m_memory.outsideDiameter
             || m_c.hours->text() != m_memory.hours || m_c.adjustedK->text() != m_memory.adjustedK
             || k != m_memory.k;
     };
