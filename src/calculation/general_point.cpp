@@ -58,16 +58,20 @@ void applyTypedOver(const TypedBearingValues &typed, GeneralPoint &point)
 class GeneralReasons
 {
 public:
-    GeneralReasons(const GeneralPointInput &input, const GeneralPoint &point)
-        : m_input(input), m_point(point)
+    GeneralReasons(const GeneralPointInput &input, const GeneralPoint &point, bool noCatalogue)
+        : m_input(input), m_point(point), m_noCatalogue(noCatalogue)
     {
     }
 
     // Why a dimension box cannot be used. An empty one is laid at the bearing number's door
-    // when the number was not found, or when nothing at all describes the bearing yet.
+    // when the number was not found, or when nothing at all describes the bearing yet; at the
+    // catalogue's when none was read.
     std::optional<Reason> dimension(const std::string &text, PointField field) const
     {
         if (isUnfilled(text)) {
+            if (m_noCatalogue)
+                return reason(ReasonKind::NoCatalogue, PointField::BearingNumber,
+                              FieldNeed::None);
             if (m_point.numberStatus == NumberStatus::NotFound)
                 return reason(ReasonKind::NotInCatalogue, PointField::BearingNumber,
                               FieldNeed::Bearing, m_input.bearingNumber);
@@ -128,6 +132,7 @@ private:
 
     const GeneralPointInput &m_input;
     const GeneralPoint &m_point;
+    bool m_noCatalogue;
 };
 
 void lookUpNumber(const GeneralPointInput &input, const CalculationData &data, GeneralPoint &point)
@@ -210,7 +215,7 @@ GeneralPoint computeGeneralPoint(const GeneralPointInput &input, const Calculati
     point.hoursCapped = capped.has_value();
     const std::optional<Reason> kUnusable = readK(input, point);
 
-    const GeneralReasons reasons(input, point);
+    const GeneralReasons reasons(input, point, !data.intervalTable.isBuilt());
     if (const std::optional<Reason> unusable = reasons.volume()) {
         point.volume.reason = unusable;
     } else {

@@ -72,6 +72,7 @@ private slots:
     void numbersAsPrinted();
     void followsLanguageAndPanel();
     void resultLabelsExplainThemselves();
+    void missingCatalogue();
     void dashSelectedOnFocus();
 };
 
@@ -330,6 +331,25 @@ void TestReasonLine::resultLabelsExplainThemselves()
     f.settleGeneral();
     QCOMPARE(f.control<QLabel>("p1_oil")->toolTip(), QString());
     QCOMPARE(f.control<QLabel>("p1_oil")->accessibleDescription(), QString("ml"));
+}
+
+// Without catalogues no chart is built: the line says so rather than asking for a bearing.
+void TestReasonLine::missingCatalogue()
+{
+    CycleFixture f(test::SampleLubricators, std::nullopt);
+    f.settleGeneral();
+    const QString english =
+        "No catalogue was read: the results need Lubricator.db and Bearingspec.db.";
+    QCOMPARE(reasonLine(f), english);
+    f.type("Text2", "47");
+    f.type("Text3", "20");
+    f.type("Text4", "14");
+    f.type("Text5", "1450");
+    f.settleGeneral();
+    QCOMPARE(results(f, "p1"), (QStringList {"3.29", "-", "-", "-", "-"}));
+    QCOMPARE(reasonLine(f), english);
+    switchLanguage(f, "zh");
+    QCOMPARE(reasonLine(f), QString("未讀入目錄：計算需要 Lubricator.db 與 Bearingspec.db。"));
 }
 
 // The speed box starts with "-": a click or Tab into it selects it, so that 1450 typed reads

@@ -54,6 +54,15 @@ public:
         });
         waitForResults({"p2_oil", "p2_time", "p2m", "p2dv", "p2mv"});
         save(QStringLiteral("motor-en.png"));
+        // A speed typed into the "-" the box starts with, and a bearing number as printed.
+        then([this] {
+            click("Image1");
+            text("Text1")->setText(QStringLiteral("6204-2RS"));
+            text("Text5")->setText(QStringLiteral("-1450"));
+        });
+        save(QStringLiteral("reason-en.png"));
+        then([this] { click("lang2"); });
+        save(QStringLiteral("reason-zh.png"));
         then([this] { m_window->close(); });
         next();
     }
