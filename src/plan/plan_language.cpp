@@ -33,20 +33,6 @@ constexpr std::array<std::string_view, kOutputColumnCount> kChineseHeader = {
     "每日_ml",  "每月_ml", "每日需求_ml", "供給差_%",   "下次更換", "狀態",
 };
 
-const PrintedCaptions kEnglishCaptions = {
-    "Lubrication plan",
-    "Plant file",
-    "Catalogue folder",
-    "Printed",
-    ": ",
-    {"Point", "Bearing", "Lubricator", "Setting (M)", "ml/day", "Next change", "Status"},
-};
-
-const PrintedCaptions kChineseCaptions = {
-    "潤滑計畫", "測點清單", "目錄資料夾",
-    "列印日期", "：",       {"測點", "軸承", "注油器", "設定 (M)", "每日 ml", "下次更換", "狀態"},
-};
-
 std::string quoted(const std::string &text, Language language)
 {
     return language == Language::English ? "\"" + text + "\"" : "「" + text + "」";
@@ -80,6 +66,9 @@ std::string englishReason(const PointProblem &p)
         return "no motor series and size can be read from bearing " + text;
     case Problem::NoSizeRange:
         return "no motor size range holds size " + p.text;
+    case Problem::NotADate:
+        return "not a date in column " + p.column + ": " + text
+            + " (write 2025-03-31, 2025/3/31 or 31.03.2025)";
     case Problem::UnknownBearing:
         return "unknown bearing " + text
             + ": not in Bearingspec.db, and the row does not give"
@@ -137,6 +126,8 @@ std::string chineseReason(const PointProblem &p)
         return "無法從軸承" + text + "讀出馬達系列與尺寸";
     case Problem::NoSizeRange:
         return "尺寸 " + p.text + " 不在任何馬達尺寸範圍內";
+    case Problem::NotADate:
+        return p.column + " 欄不是日期：" + text + "（請寫成 2025-03-31、2025/3/31 或 31.03.2025）";
     case Problem::UnknownBearing:
         return "未知的軸承" + text + "：Bearingspec.db 中沒有，本列也未提供型式、D、d 與 B";
     case Problem::MissingValue:
@@ -177,18 +168,17 @@ std::string describeProblem(const PointProblem &problem, long line, Language lan
     return "第 " + std::to_string(line) + " 行：" + chineseReason(problem);
 }
 
-const PrintedCaptions &printedCaptions(Language language)
-{
-    return language == Language::English ? kEnglishCaptions : kChineseCaptions;
-}
-
-std::string pointCountText(long points, long withProblems, Language language)
+std::string pointCountText(long points, long withProblems, Language language, long withWarnings)
 {
     if (language == Language::Chinese)
         return "共 " + std::to_string(points) + " 個測點，" + std::to_string(withProblems)
-            + " 個有錯誤";
+            + " 個有錯誤"
+            + (withWarnings > 0 ? "，" + std::to_string(withWarnings) + " 個有警告" : "");
     return std::to_string(points) + (points == 1 ? " point, " : " points, ")
-        + std::to_string(withProblems) + " with " + (withProblems == 1 ? "an error" : "errors");
+        + std::to_string(withProblems) + " with " + (withProblems == 1 ? "an error" : "errors")
+        + (withWarnings > 0 ? ", " + std::to_string(withWarnings) + " with "
+                   + (withWarnings == 1 ? "a warning" : "warnings")
+                            : "");
 }
 
 } // namespace quenra::plan

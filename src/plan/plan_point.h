@@ -5,6 +5,7 @@
 
 #include "plan/plan_data.h"
 #include "plan/point_input.h"
+#include "plan/point_notes.h"
 
 #include <chrono>
 #include <optional>
@@ -32,6 +33,7 @@ struct PlanRow
     std::string supply; // how far the setting's ml a day exceeds (+) or misses (-) the need, %
     std::string nextChange; // ISO date
     std::optional<PointProblem> problem;
+    PointNotes notes;
 };
 
 // Computes one point read from the list. `start` is the day the current cartridges were fitted.

@@ -20,6 +20,7 @@ enum class Problem {
     NoMotorBearing,
     UnreadableDesignation, // text
     NoSizeRange, // text: the size code
+    NotADate, // column, text: the date the cartridge was fitted
     // The row against the catalogues and the motor table.
     UnknownBearing, // text: a number that is not in the bearing catalogue, a value missing
     MissingValue, // column: neither the row nor the catalogue gives it

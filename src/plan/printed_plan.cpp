@@ -1,325 +1,416 @@
 #include "plan/printed_plan.h"
 
-#include "plan/csv_writer.h"
-
-#include <QFont>
-#include <QFontMetrics>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include "plan/pdf_canvas.h"
+#include "plan/plan_dates.h"
+#include "plan/printed_words.h"
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace quenra::plan {
 
 namespace {
 
-constexpr int kColumns = 7;
-// Shares of the table's width, in column order: point, bearing, lubricator, setting, ml/day,
-// next change, status.
-constexpr std::array<double, kColumns> kShares = {0.21, 0.10, 0.11, 0.075, 0.075, 0.09, 0.34};
+constexpr double mm(double millimetres)
+{
+    return millimetres * 72 / 25.4;
+}
+
+constexpr double kPageWidth = mm(297);
+constexpr double kPageHeight = mm(210);
+constexpr double kMargin = mm(12);
+constexpr double kPadX = mm(1.2);
+constexpr double kPadY = mm(0.8);
+
+constexpr std::size_t kColumns = 12;
+// Widths in mm, in column order; they fill the 273 mm between the margins.
+constexpr std::array<double, kColumns> kWidths = {38, 22, 20, 18, 14, 20, 15, 20, 56, 12, 22, 16};
+constexpr std::size_t kStatus = 8;
+constexpr std::size_t kDone = 9; // the first of the round's columns
 // The figures stand right-aligned, so their decimals line up.
-constexpr std::array<bool, kColumns> kRightAligned = {false, false, false, true,
-                                                      true,  false, false};
+constexpr std::array<bool, kColumns> kRightAligned = {false, false, false, true,  true,  true,
+                                                      true,  false, false, false, false, false};
 
-constexpr int kResolution = 300; // dots per inch of the page's coordinates
-constexpr double kMarginMm = 12;
+const TextStyle kTitle {15, true};
+const TextStyle kInfo {9};
+const TextStyle kInfoElided {9, false, TextStyle::Left, true};
+const TextStyle kCell {8.5};
+const TextStyle kHeaderCell {8.5, true};
+const TextStyle kAreaHeading {10.5, true};
+const TextStyle kOrderHeading {12, true};
 
-const QColor kProblemFill(253, 226, 226);
-const QColor kProblemText(160, 0, 0);
-const QColor kHeaderFill(226, 232, 240);
-const QColor kRule(150, 150, 150);
+const Colour kBlack {0, 0, 0};
+const Colour kRule {0.6, 0.6, 0.6};
+const Colour kHeaderFill {0.886, 0.910, 0.941};
+const Colour kAreaFill {0.94, 0.94, 0.94};
+const Colour kErrorFill {0.992, 0.886, 0.886};
+const Colour kErrorText {0.63, 0, 0};
+const Colour kWarningFill {1.0, 0.937, 0.78};
+const Colour kWarningText {0.53, 0.33, 0};
 
-struct PrintedRow
-{
-    std::array<QString, kColumns> cells;
-    bool problem = false;
-};
-
-QDataStream &operator<<(QDataStream &out, const PrintedRow &row)
-{
-    for (const QString &cell : row.cells)
-        out << cell;
-    return out << row.problem;
-}
-
-QDataStream &operator>>(QDataStream &in, PrintedRow &row)
-{
-    for (QString &cell : row.cells)
-        in >> cell;
-    return in >> row.problem;
-}
-
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Latin letters in Carlito, Chinese in Noto Sans CJK TC: the families are tried in order for
-// every character.
-QFont planFont(double points, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Carlito"), QStringLiteral("Noto Sans CJK TC")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-bool hasChinese(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
-}
-
-double mm(double millimetres)
-{
-    return millimetres * kResolution / 25.4;
-}
-
-// Where everything goes on a page, in the writer's coordinates (the printable area).
-class PageLayout
+// Where everything goes on a page, and how each part is drawn. Every call either draws or,
+// on a measuring pass, only moves on, so that both passes break the pages alike.
+class Sheet
 {
 public:
-    PageLayout(QPainter &painter, const QRectF &area, const PrintedCaptions &captions)
-        : m_painter(painter), m_area(area), m_captions(captions)
+    Sheet(PdfCanvas &canvas, const PrintedPlanSettings &settings, const std::string &summary)
+        : m_canvas(canvas),
+          m_settings(settings),
+          m_words(printedWords(settings.language)),
+          m_summary(summary)
     {
-        double x = area.left();
-        for (int c = 0; c < kColumns; ++c) {
-            const double width = area.width() * kShares[c];
-            m_columns[c] = {x, width};
-            x += width;
+        double x = kMargin;
+        for (std::size_t c = 0; c < kColumns; ++c) {
+            m_left[c] = x;
+            m_width[c] = mm(kWidths[c]) * (kPageWidth - 2 * kMargin) / mm(273);
+            x += m_width[c];
         }
-        m_painter.setFont(planFont(15, true));
-        m_titleHeight = m_painter.fontMetrics().height();
-        m_painter.setFont(planFont(9));
-        // A line holding Chinese is taller than one in Latin letters only; every row gets the
-        // taller height, so that rows of one line all look alike.
-        m_lineHeight =
-            m_painter.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, QStringLiteral("Ag測")).height();
-        QFont chinese = planFont(9);
-        chinese.setFamilies({QStringLiteral("Noto Sans CJK TC")});
-        m_ascentGap = std::max(0,
-                               QFontMetrics(chinese, m_painter.device()).ascent()
-                                   - m_painter.fontMetrics().ascent());
-        m_headerTop = area.top() + m_titleHeight + m_lineHeight * 2 + mm(3);
-        std::array<QString, kColumns> captionCells;
-        for (int c = 0; c < kColumns; ++c)
-            captionCells[c] = fromUtf8(captions.columns[c]);
-        m_painter.setFont(planFont(9, true));
-        m_headerHeight = rowHeight(captionCells);
-        m_footerTop = area.bottom() - m_lineHeight - mm(1);
+        m_titleHeight = canvas.height("", 1e4, kTitle);
+        m_lineHeight = canvas.height("", 1e4, kInfo);
+        m_tableTop = kMargin + m_titleHeight + mm(1) + 2 * m_lineHeight + mm(3);
+        std::array<std::string, kColumns> captions;
+        for (std::size_t c = 0; c < kColumns; ++c)
+            captions[c] = m_words.columns[c];
+        m_headerHeight = cellsHeight(captions.data(), kColumns, kHeaderCell);
+        m_rowsTop = m_tableTop + m_headerHeight;
+        m_footerTop = kPageHeight - kMargin - m_lineHeight;
+        m_rowsBottom = m_footerTop - mm(2);
+        m_areaHeight = canvas.height("", 1e4, kAreaHeading) + 2 * kPadY;
     }
 
-    double rowsTop() const { return m_headerTop + m_headerHeight; }
-    double rowsBottom() const { return m_footerTop - mm(2); }
-
-    // Height of a row whose cells wrap within their columns, in the painter's current font.
-    double rowHeight(const std::array<QString, kColumns> &cells) const
+    void setDrawing(bool drawing, int pages)
     {
-        double height = m_lineHeight;
-        for (int c = 0; c < kColumns; ++c) {
-            const QRectF box = m_painter.boundingRect(textBox(c, 0, 1e6), flags(c), cells[c]);
-            height = std::max(height, box.height() + (hasChinese(cells[c]) ? 0 : m_ascentGap));
-        }
-        return height + 2 * kPadY;
+        m_drawing = drawing;
+        m_pages = pages;
+        m_page = 0;
+    }
+    int page() const { return m_page; }
+
+    double rowHeight(const PrintedRow &row)
+    {
+        return cellsHeight(row.cells.data(), kPrintedCells, kCell);
     }
 
-    void drawHeading(const PrintedPlan::Heading &heading, const QString &summary, int page,
-                     int pages) const
+    // A new page with the heading and, for the plan's pages, the table's header; the top of
+    // what comes next.
+    double startPage(bool table)
     {
-        const QRectF area = m_area;
-        m_painter.setPen(Qt::black);
-        m_painter.setFont(planFont(15, true));
-        m_painter.drawText(QRectF(area.left(), area.top(), area.width(), m_titleHeight),
-                           Qt::AlignLeft | Qt::AlignVCenter, fromUtf8(m_captions.title));
-        m_painter.setFont(planFont(9));
-        m_painter.drawText(QRectF(area.left(), area.top(), area.width(), m_titleHeight),
-                           Qt::AlignRight | Qt::AlignVCenter,
-                           fromUtf8(m_captions.printed) + fromUtf8(m_captions.labelEnd)
-                               + heading.printed.toString(Qt::ISODate));
-        const double line1 = area.top() + m_titleHeight + mm(1);
-        const QString plant = fromUtf8(m_captions.plantFile) + fromUtf8(m_captions.labelEnd)
-            + heading.plantFile + QStringLiteral("    ") + summary;
-        m_painter.drawText(
-            QRectF(area.left(), line1, area.width(), m_lineHeight),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            m_painter.fontMetrics().elidedText(plant, Qt::ElideMiddle, int(area.width())));
-        const QString folder = fromUtf8(m_captions.catalogueFolder) + fromUtf8(m_captions.labelEnd)
-            + heading.catalogueFolder;
-        m_painter.drawText(
-            QRectF(area.left(), line1 + m_lineHeight, area.width(), m_lineHeight),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            m_painter.fontMetrics().elidedText(folder, Qt::ElideMiddle, int(area.width())));
-        m_painter.drawText(QRectF(area.left(), m_footerTop, area.width(), m_lineHeight),
-                           Qt::AlignHCenter | Qt::AlignVCenter,
-                           QStringLiteral("%1 / %2").arg(page).arg(pages));
-
-        m_painter.setFont(planFont(9, true));
-        const QRectF header(area.left(), m_headerTop, area.width(), m_headerHeight);
-        m_painter.fillRect(header, kHeaderFill);
-        for (int c = 0; c < kColumns; ++c)
-            m_painter.drawText(textBox(c, m_headerTop, m_headerHeight), flags(c),
-                               fromUtf8(m_captions.columns[c]));
-        rule(m_headerTop + m_headerHeight);
-        m_painter.setFont(planFont(9));
+        ++m_page;
+        if (!m_drawing)
+            return table ? m_rowsTop : m_tableTop;
+        if (m_page > 1)
+            m_canvas.newPage();
+        drawHeading();
+        if (table)
+            drawTableHeader();
+        return table ? m_rowsTop : m_tableTop;
     }
 
-    void drawRow(const PrintedRow &row, double top, double height) const
+    bool fits(double top, double height) const { return top + height <= m_rowsBottom; }
+    double rowsTop() const { return m_rowsTop; }
+    double areaHeight() const { return m_areaHeight; }
+
+    void areaHeading(double top, const std::string &area, bool continued)
     {
+        if (!m_drawing)
+            return;
+        const double width = kPageWidth - 2 * kMargin;
+        m_canvas.fill(kMargin, top, width, m_areaHeight, kAreaFill);
+        std::string text = std::string(m_words.area) + std::string(m_words.labelEnd)
+            + (area.empty() ? std::string(m_words.noArea) : area);
+        if (continued)
+            text += (m_settings.language == Language::English ? " " : "")
+                + std::string(m_words.continued);
+        m_canvas.text(kMargin + kPadX, top + kPadY, width - 2 * kPadX, text, kAreaHeading);
+        m_canvas.line(kMargin, top + m_areaHeight, kMargin + width, top + m_areaHeight, 0.4, kRule);
+    }
+
+    void row(double top, double height, const PrintedRow &row)
+    {
+        if (!m_drawing)
+            return;
+        const double width = kPageWidth - 2 * kMargin;
+        const bool error = row.state == PointState::Error;
+        const bool warning = row.state == PointState::Warning;
         // The fill leaves the rule above it, which the row before drew, in sight.
-        if (row.problem)
-            m_painter.fillRect(
-                QRectF(m_area.left(), top + mm(0.1), m_area.width(), height - mm(0.1)),
-                kProblemFill);
-        for (int c = 0; c < kColumns; ++c) {
-            const bool reason = row.problem && c == kColumns - 1;
-            m_painter.setPen(reason ? kProblemText : QColor(Qt::black));
-            QRectF box = textBox(c, top, height);
-            // Lines with Chinese sit lower (the CJK font's ascent is larger); a cell in Latin
-            // letters alone is moved down to the same baseline.
-            if (!hasChinese(row.cells[c]))
-                box.translate(0, m_ascentGap);
-            // A word longer than its column is cut at the column's edge.
-            m_painter.setClipRect(box.adjusted(0, 0, kPadX / 2, 0));
-            m_painter.drawText(box, flags(c), row.cells[c]);
-            m_painter.setClipping(false);
+        if (error || warning)
+            m_canvas.fill(kMargin, top + 0.3, width, height - 0.3,
+                          error ? kErrorFill : kWarningFill);
+        for (std::size_t c = 0; c < kPrintedCells; ++c) {
+            const Colour colour = c != kStatus ? kBlack
+                : error                        ? kErrorText
+                : warning                      ? kWarningText
+                                               : kBlack;
+            cellText(c, top, row.cells[c], kCell, colour);
         }
-        rule(top + height);
+        // A box to tick, on the first line.
+        const double box = mm(3.2);
+        m_canvas.frame(m_left[kDone] + (m_width[kDone] - box) / 2,
+                       top + kPadY + m_canvas.baseline(kCell) - box + mm(0.6), box, box, 0.6,
+                       kBlack);
+        roundRules(top, height);
+        m_canvas.line(kMargin, top + height, kMargin + width, top + height, 0.4, kRule);
+    }
+
+    // The order list, from `top` on; continued on further pages when it is longer than one.
+    void orderList(const OrderList &orders)
+    {
+        double top = startPage(false);
+        const Language language = m_settings.language;
+        if (m_drawing) {
+            m_canvas.text(kMargin, top, kPageWidth - 2 * kMargin, std::string(m_words.orderList),
+                          kOrderHeading);
+            m_canvas.text(kMargin, top + m_canvas.height("", 1e4, kOrderHeading) + mm(1),
+                          kPageWidth - 2 * kMargin,
+                          orderPeriodText(orders.from(), orders.to(), language), kInfo);
+        }
+        top += m_canvas.height("", 1e4, kOrderHeading) + mm(1) + m_lineHeight + mm(3);
+
+        const std::vector<OrderLine> lines = orders.lines();
+        long points = 0;
+        long cartridges = 0;
+        std::vector<std::array<std::string, 4>> table;
+        for (const OrderLine &line : lines) {
+            table.push_back({line.lubricator, line.capacity, std::to_string(line.points),
+                             std::to_string(line.cartridges)});
+            points += line.points;
+            cartridges += line.cartridges;
+        }
+        table.push_back(
+            {std::string(m_words.total), "", std::to_string(points), std::to_string(cartridges)});
+        const std::array<std::string, 4> header = {
+            std::string(m_words.orderColumns[0]), std::string(m_words.orderColumns[1]),
+            std::string(m_words.orderColumns[2]), std::string(m_words.orderColumns[3])};
+        const double headerHeight = orderRowHeight(header, kHeaderCell);
+        orderRow(top, header, kHeaderCell, true);
+        top += headerHeight;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const bool total = i + 1 == table.size();
+            const TextStyle &style = total ? kHeaderCell : kCell;
+            const double height = orderRowHeight(table[i], style);
+            if (!fits(top, height)) {
+                top = startPage(false);
+                orderRow(top, header, kHeaderCell, true);
+                top += headerHeight;
+            }
+            orderRow(top, table[i], style, false);
+            top += height;
+        }
+        const std::string note = orderNoteText(orders.uncounted(), language);
+        const double noteWidth = kOrderWidth();
+        const double noteHeight = m_canvas.height(note, noteWidth, kInfo);
+        top += mm(3);
+        if (!fits(top, noteHeight))
+            top = startPage(false);
+        if (m_drawing)
+            m_canvas.text(kMargin, top, noteWidth, note, kInfo);
     }
 
 private:
-    static constexpr double kPadX = 14; // about 1.2 mm at 300 dpi
-    static constexpr double kPadY = 9;
+    static constexpr std::array<double, 4> kOrderWidths = {70, 30, 25, 30}; // mm
+    static constexpr double kOrderWidth() { return mm(70 + 30 + 25 + 30); }
 
-    QRectF textBox(int column, double top, double height) const
+    double cellsHeight(const std::string *cells, std::size_t count, const TextStyle &style)
     {
-        const auto [x, width] = m_columns[column];
-        return QRectF(x + kPadX, top + kPadY, width - 2 * kPadX, height - 2 * kPadY);
+        double height = m_canvas.height("", 1e4, style);
+        for (std::size_t c = 0; c < count; ++c)
+            if (!cells[c].empty())
+                height = std::max(
+                    height, m_canvas.height(cells[c], m_width[c] - 2 * kPadX, aligned(style, c)));
+        return height + 2 * kPadY;
     }
 
-    static int flags(int column)
+    static TextStyle aligned(TextStyle style, std::size_t column)
     {
-        return Qt::TextWordWrap | Qt::AlignTop
-            | (kRightAligned[column] ? Qt::AlignRight : Qt::AlignLeft);
+        style.align = kRightAligned[column] ? TextStyle::Right : TextStyle::Left;
+        return style;
     }
 
-    void rule(double y) const
+    void cellText(std::size_t c, double top, const std::string &text, const TextStyle &style,
+                  Colour colour)
     {
-        m_painter.save();
-        m_painter.setPen(QPen(kRule, mm(0.15)));
-        m_painter.drawLine(QPointF(m_area.left(), y), QPointF(m_area.right(), y));
-        m_painter.restore();
+        if (!text.empty())
+            m_canvas.text(m_left[c] + kPadX, top + kPadY, m_width[c] - 2 * kPadX, text,
+                          aligned(style, c), colour);
     }
 
-    QPainter &m_painter;
-    QRectF m_area;
-    const PrintedCaptions &m_captions;
-    std::array<std::pair<double, double>, kColumns> m_columns; // left, width
+    // The round's columns are boxes to write in.
+    void roundRules(double top, double height)
+    {
+        for (std::size_t c = kDone; c <= kColumns; ++c) {
+            const double x = c < kColumns ? m_left[c] : kPageWidth - kMargin;
+            m_canvas.line(x, top, x, top + height, 0.4, kRule);
+        }
+    }
+
+    void drawHeading()
+    {
+        const double width = kPageWidth - 2 * kMargin;
+        const std::string printed = std::string(m_words.printed) + std::string(m_words.labelEnd)
+            + isoDate(m_settings.printed);
+        TextStyle right = kInfo;
+        right.align = TextStyle::Right;
+        m_canvas.text(kMargin, kMargin + (m_titleHeight - m_lineHeight), width, printed, right);
+        TextStyle title = kTitle;
+        title.elide = true;
+        m_canvas.text(kMargin, kMargin, width * 0.75, m_settings.title, title);
+
+        const double line1 = kMargin + m_titleHeight + mm(1);
+        const std::string plant = std::string(m_words.plan) + "  ·  "
+            + std::string(m_words.plantFile) + std::string(m_words.labelEnd) + m_settings.plantFile
+            + "  ·  " + m_summary;
+        m_canvas.text(kMargin, line1, width, plant, kInfoElided);
+        m_canvas.text(kMargin, line1 + m_lineHeight, width,
+                      std::string(m_words.catalogueFolder) + std::string(m_words.labelEnd)
+                          + m_settings.catalogueFolder,
+                      kInfoElided);
+        TextStyle centred = kInfo;
+        centred.align = TextStyle::Centre;
+        m_canvas.text(kMargin, m_footerTop, width,
+                      std::to_string(m_page) + " / " + std::to_string(m_pages), centred);
+    }
+
+    void drawTableHeader()
+    {
+        const double width = kPageWidth - 2 * kMargin;
+        m_canvas.fill(kMargin, m_tableTop, width, m_headerHeight, kHeaderFill);
+        for (std::size_t c = 0; c < kColumns; ++c)
+            cellText(c, m_tableTop, std::string(m_words.columns[c]), kHeaderCell, kBlack);
+        roundRules(m_tableTop, m_headerHeight);
+        m_canvas.line(kMargin, m_rowsTop, kMargin + width, m_rowsTop, 0.6, kRule);
+    }
+
+    double orderRowHeight(const std::array<std::string, 4> &cells, const TextStyle &style)
+    {
+        double height = m_canvas.height("", 1e4, style);
+        for (std::size_t c = 0; c < 4; ++c)
+            height =
+                std::max(height, m_canvas.height(cells[c], mm(kOrderWidths[c]) - 2 * kPadX, style));
+        return height + 2 * kPadY;
+    }
+
+    void orderRow(double top, const std::array<std::string, 4> &cells, const TextStyle &style,
+                  bool header)
+    {
+        if (!m_drawing)
+            return;
+        const double height = orderRowHeight(cells, style);
+        if (header)
+            m_canvas.fill(kMargin, top, kOrderWidth(), height, kHeaderFill);
+        double x = kMargin;
+        for (std::size_t c = 0; c < 4; ++c) {
+            TextStyle cellStyle = style;
+            cellStyle.align = c == 0 ? TextStyle::Left : TextStyle::Right;
+            m_canvas.text(x + kPadX, top + kPadY, mm(kOrderWidths[c]) - 2 * kPadX, cells[c],
+                          cellStyle);
+            x += mm(kOrderWidths[c]);
+        }
+        m_canvas.line(kMargin, top + height, kMargin + kOrderWidth(), top + height,
+                      header ? 0.6 : 0.4, kRule);
+    }
+
+    PdfCanvas &m_canvas;
+    const PrintedPlanSettings &m_settings;
+    const PrintedWords &m_words;
+    const std::string &m_summary;
+    std::array<double, kColumns> m_left {};
+    std::array<double, kColumns> m_width {};
     double m_titleHeight = 0;
     double m_lineHeight = 0;
-    double m_headerTop = 0;
+    double m_tableTop = 0;
     double m_headerHeight = 0;
+    double m_rowsTop = 0;
+    double m_rowsBottom = 0;
     double m_footerTop = 0;
-    double m_ascentGap = 0;
+    double m_areaHeight = 0;
+    bool m_drawing = false;
+    int m_page = 0;
+    int m_pages = 0;
 };
+
+std::chrono::year_month_day orderYearStart(const PrintedPlanSettings &settings)
+{
+    return settings.start.value_or(settings.printed);
+}
 
 } // namespace
 
-PrintedPlan::PrintedPlan(Heading heading) : m_heading(std::move(heading))
+PrintedPlan::PrintedPlan(PrintedPlanSettings settings)
+    : m_settings(std::move(settings)),
+      m_orders(orderYearStart(m_settings), m_settings.start, m_settings.lubricatorEntries)
 {
-    if (m_spool.open())
-        m_rows.setDevice(&m_spool);
 }
 
 void PrintedPlan::addRow(const PlanRow &row)
 {
-    if (!m_rows.device())
-        return;
-    PrintedRow printed;
-    // A bearing given by its dimensions alone is known on the round by them.
-    QString bearing = fromUtf8(row.bearing);
-    if (bearing.isEmpty() && !row.outsideDiameter.empty())
-        bearing = fromUtf8(row.outsideDiameter) + QStringLiteral(" × ") + fromUtf8(row.bore)
-            + QStringLiteral(" × ") + fromUtf8(row.width);
-    printed.cells = {fromUtf8(row.point),
-                     bearing,
-                     fromUtf8(row.lubricator),
-                     fromUtf8(row.setting),
-                     fromUtf8(row.perDay),
-                     fromUtf8(row.nextChange),
-                     fromUtf8(statusText(row, m_heading.language))};
-    printed.problem = row.problem.has_value();
-    m_rows << printed;
-    ++m_rowCount;
+    m_rows.add(row, m_settings.language);
+    m_orders.add(row);
 }
 
-bool PrintedPlan::finish(const QString &path, long points, long withProblems)
+bool PrintedPlan::finish(const std::string &path, const std::string &summary)
 {
-    if (!m_rows.device() || m_rows.status() != QDataStream::Ok) {
-        m_error = QStringLiteral("cannot keep the rows aside for printing");
+    if (!m_rows.ok()) {
+        m_error = "cannot keep the rows aside for printing";
         return false;
     }
-    QPdfWriter writer(path);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                     QPageLayout::Millimeter));
-    const PrintedCaptions &captions = printedCaptions(m_heading.language);
-    writer.setTitle(fromUtf8(captions.title) + QStringLiteral(" - ") + m_heading.plantFile);
-    writer.setCreator(QStringLiteral("quenra-plan"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        m_error = QStringLiteral("cannot write ") + path;
+    PdfCanvas canvas(path, kPageWidth, kPageHeight);
+    if (!canvas.ok()) {
+        m_error = canvas.error();
         return false;
     }
-    const PageLayout layout(painter, QRectF(0, 0, writer.width(), writer.height()), captions);
-    const QString summary = fromUtf8(pointCountText(points, withProblems, m_heading.language));
+    canvas.setTitle(m_settings.title);
+    Sheet sheet(canvas, m_settings, summary);
+    const std::vector<PrintedRows::Place> places = m_rows.ordered(m_settings.order);
+    // Headings only when the list names areas.
+    const bool headings =
+        m_rows.areas().size() > 1 || (m_rows.areas().size() == 1 && !m_rows.areas()[0].empty());
+    std::vector<float> heights(places.size());
 
-    // First pass: the height of every row, and where each page starts.
-    painter.setFont(planFont(9));
-    std::vector<float> heights;
-    heights.reserve(static_cast<std::size_t>(m_rowCount));
-    std::vector<qint64> pageStarts {0};
-    double y = layout.rowsTop();
-    m_rows.device()->seek(0);
-    PrintedRow row;
-    for (qint64 i = 0; i < m_rowCount; ++i) {
-        m_rows >> row;
-        const double height = layout.rowHeight(row.cells);
-        heights.push_back(static_cast<float>(height));
-        if (y + height > layout.rowsBottom() && y > layout.rowsTop()) {
-            pageStarts.push_back(i);
-            y = layout.rowsTop();
+    // Twice the same way: first measuring (the rows' heights, the number of pages), then
+    // drawing.
+    int pages = 0;
+    for (const bool drawing : {false, true}) {
+        sheet.setDrawing(drawing, pages);
+        double top = sheet.startPage(true);
+        bool pageHasRows = false;
+        PrintedRow row;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (!m_rows.read(places[i], row)) {
+                m_error = "cannot read back the rows kept aside for printing";
+                return false;
+            }
+            if (!drawing)
+                heights[i] = static_cast<float>(sheet.rowHeight(row));
+            const double height = heights[i];
+            const bool areaStarts = headings && (i == 0 || places[i].area != places[i - 1].area);
+            const std::string &area = m_rows.areas()[places[i].area];
+            if (areaStarts) {
+                // A heading never stands alone at the foot of a page.
+                if (pageHasRows)
+                    top += mm(2);
+                if (pageHasRows && !sheet.fits(top, sheet.areaHeight() + height)) {
+                    top = sheet.startPage(true);
+                    pageHasRows = false;
+                }
+                sheet.areaHeading(top, area, false);
+                top += sheet.areaHeight();
+            } else if (pageHasRows && !sheet.fits(top, height)) {
+                top = sheet.startPage(true);
+                pageHasRows = false;
+                if (headings) {
+                    sheet.areaHeading(top, area, true);
+                    top += sheet.areaHeight();
+                }
+            }
+            sheet.row(top, height, row);
+            top += height;
+            pageHasRows = true;
         }
-        y += height;
+        sheet.orderList(m_orders);
+        pages = sheet.page();
     }
-
-    // Second pass: the pages.
-    const int pages = static_cast<int>(pageStarts.size());
-    m_rows.device()->seek(0);
-    qint64 i = 0;
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            writer.newPage();
-        layout.drawHeading(m_heading, summary, page + 1, pages);
-        const qint64 end = page + 1 < pages ? pageStarts[page + 1] : m_rowCount;
-        y = layout.rowsTop();
-        for (; i < end; ++i) {
-            m_rows >> row;
-            layout.drawRow(row, y, heights[static_cast<std::size_t>(i)]);
-            y += heights[static_cast<std::size_t>(i)];
-        }
-    }
-    if (!painter.end()) {
-        m_error = QStringLiteral("cannot write ") + path;
+    if (!canvas.finish()) {
+        m_error = canvas.error();
         return false;
     }
     return true;
