@@ -46,18 +46,19 @@ void TestPlanPoints::points_data()
     // Fitted on 2025-01-31, so that the month ends show.
     row("catalogue bearing", "bearing,speed,lubricator", "6204,1450,LUB-A",
         "general,6204,1,47,20,14,side,10,3.29,20815,LUB-A,120,12,0.33,10.0,0.00,+8687,"
-        "2026-01-31,ok");
+        "2026-01-31,over-supply ×87.9");
     row("the row's values win over the catalogue's", "bearing,B,duct,speed,lubricator",
         "6204,20,groove,1450,LUB-A",
         "general,6204,1,47,20,20,groove,10,1.88,20815,LUB-A,120,12,0.33,10.0,0.00,+15278,"
-        "2026-01-31,ok");
+        "2026-01-31,over-supply ×153.8");
     row("unknown number, everything given", "bearing,type,D,d,B,speed,lubricator",
         "9999,1,47,20,14,1450,LUB-A",
         "general,9999,1,47,20,14,side,10,3.29,20815,LUB-A,120,12,0.33,10.0,0.00,+8687,"
-        "2026-01-31,ok");
+        "2026-01-31,over-supply ×87.9");
     row("adjusted K replaces the computed one, no type needed", "bearing,k,speed,lubricator",
         "ODD,1.50,1450,LUB-A",
-        "general,ODD,,47,20,14,side,1.5,3.29,3122,LUB-A,120,12,0.33,10.0,0.03,+1218,2026-01-31,ok");
+        "general,ODD,,47,20,14,side,1.5,3.29,3122,LUB-A,120,12,0.33,10.0,0.03,+1218,2026-01-31,"
+        "over-supply ×13.2");
     // 62XX10 at 1800 rpm: 40 ml every 3000 h needs 0.32 ml a day.
     row("hours above 24 are capped", "mode,bearing,speed,hours,lubricator",
         "motor,6210,1800,30,LUB-A",
@@ -121,7 +122,7 @@ void TestPlanPoints::points_data()
     failure("unknown bearing, values missing", "bearing,speed,lubricator", "6204X,1450,LUB-A",
             "general,6204X",
             "\"line 2: unknown bearing \"\"6204X\"\": not in Bearingspec.db, and the row does "
-            "not give type, D, d and B\"");
+            "not give type, D, d and B; nearest in the catalogue: 6204\"");
     failure("no bearing at all", "speed,lubricator", "1450,LUB-A", "general,",
             "line 2: no type: neither the row nor the catalogue gives it");
     failure("catalogue bearing without a type", "bearing,speed,lubricator", "ODD,1450,LUB-A",
@@ -138,7 +139,8 @@ void TestPlanPoints::points_data()
     // Without a lubricator the bearing is known, and shown, but nothing is computed.
     row("unknown lubricator", "bearing,speed,lubricator", "6204,1450,LUB-Z",
         "general,6204,1,47,20,14,side,,,,LUB-Z,,,,,,,,"
-        "\"line 2: unknown lubricator \"\"LUB-Z\"\": not in Lubricator.db\"");
+        "\"line 2: unknown lubricator \"\"LUB-Z\"\": not in Lubricator.db; nearest in the "
+        "catalogue: LUB-A, LUB-B, LUB-C\"");
     row("neither lubricator nor capacity", "bearing,speed", "6204,1450",
         "general,6204,1,47,20,14,side,,,,Other,,,,,,,,line 2: no lubricator or capacity");
 }
