@@ -7,6 +7,7 @@
 #include "plan/plan_language.h"
 #include "plan/plan_run.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <sstream>
@@ -61,6 +62,7 @@ private slots:
     void headerSpellings_data();
     void headerSpellings();
     void aliasesNameOneColumnEach();
+    void aliasesInTheManualPage();
     void theToolsOwnHeadersReadBack();
     void headerBelowTitleLines();
     void headerWithoutPointColumn_data();
@@ -274,6 +276,29 @@ void TestPlanInput::aliasesNameOneColumnEach()
         }
     }
     QVERIFY(std::all_of(listed.begin(), listed.end(), [](bool b) { return b; }));
+}
+
+void TestPlanInput::aliasesInTheManualPage()
+{
+    // The manual page lists the table as it is: each column's name, then its other names.
+    QFile file(QUENRA_PLAN_MANUAL_PAGE);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString page = QString::fromUtf8(file.readAll());
+    // Characters written as groff escapes, \[u6E2C], and \- for a hyphen.
+    const QRegularExpression escape("\\\\\\[u([0-9A-F]{4})\\]");
+    for (QRegularExpressionMatch m = escape.match(page); m.hasMatch(); m = escape.match(page))
+        page.replace(m.capturedStart(), m.capturedLength(),
+                     QChar(m.captured(1).toUShort(nullptr, 16)));
+    page.replace("\\-", "-");
+    for (const HeaderAliases &entry : headerAliasTable()) {
+        QStringList others;
+        for (std::size_t i = 1; i < entry.names.size(); ++i)
+            others << QString::fromUtf8(entry.names[i].data(), entry.names[i].size());
+        const QString item = ".TP\n.B "
+            + QString::fromUtf8(entry.names[0].data(), entry.names[0].size()) + "\n"
+            + others.join(", ") + "\n";
+        QVERIFY2(page.contains(item), qPrintable(item));
+    }
 }
 
 void TestPlanInput::theToolsOwnHeadersReadBack()
