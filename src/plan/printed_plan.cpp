@@ -36,7 +36,7 @@ const TextStyle kInfo {9};
 const TextStyle kInfoElided {9, false, TextStyle::Left, true};
 const TextStyle kCell {8.5};
 const TextStyle kHeaderCell {8.5, true};
-const TextStyle kAreaHeading {10.5, true};
+const TextStyle kAreaHeading {10.5, true, TextStyle::Left, true};
 const TextStyle kOrderHeading {12, true};
 
 const Colour kBlack {0, 0, 0};
