@@ -75,6 +75,9 @@ void RowChecks::afterComputing(PlanRow &row, PointNotes notes)
     } else {
         notes.overSupply = overSupply(row.capacity, row.setting, row.volume, row.interval);
     }
+    // What the computation noted itself (a bearing found as printed) comes after the row's own.
+    for (FoundAs &found : row.notes.foundAs)
+        notes.foundAs.push_back(std::move(found));
     row.notes = std::move(notes);
 }
 

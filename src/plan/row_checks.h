@@ -29,6 +29,8 @@ public:
     static std::optional<std::chrono::year_month_day>
     changesCountFrom(const PointNotes &notes, std::optional<std::chrono::year_month_day> start);
 
+    // Completes the computed row's notes with `notes` and the checks; what the computation
+    // noted in the row itself (a bearing found in another spelling) is kept, after them.
     void afterComputing(PlanRow &row, PointNotes notes);
 
 private:

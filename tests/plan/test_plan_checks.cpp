@@ -67,6 +67,7 @@ private slots:
     void overSupplyRatio_data();
     void overSupplyRatio();
     void overSupplyOfAPoint();
+    void statusOfWarningAndNotes();
     void fittedDates_data();
     void fittedDates();
     void eachPointsOwnCartridge();
@@ -237,6 +238,25 @@ void TestPlanChecks::overSupplyOfAPoint()
              QString("12 0.33 0.00 +26262 2026-01-31"));
     // Half the capacity, half the ratio.
     QCOMPARE(status(rows[1]), QString("over-supply ×131.8"));
+}
+
+void TestPlanChecks::statusOfWarningAndNotes()
+{
+    // The warning first, then the names found in other spellings, lubricator and bearing.
+    PlanRow row;
+    row.notes.overSupply = 4.04;
+    row.notes.foundAs = {{FoundAs::Lubricator, "ql 120", "QL-120"},
+                         {FoundAs::Bearing, "6204-2RS", "6204"}};
+    QCOMPARE(status(row),
+             QString("over-supply ×4.0; lubricator \"ql 120\" found as \"QL-120\"; "
+                     "bearing \"6204-2RS\" found as \"6204\""));
+    QCOMPARE(
+        status(row, Language::Chinese),
+        QString("供給過量 ×4.0；注油器「ql 120」視為目錄中的「QL-120」；軸承「6204-2RS」視為目錄中"
+                "的「6204」"));
+    row.notes.overSupply.reset();
+    row.notes.foundAs.pop_back();
+    QCOMPARE(status(row), QString("ok; lubricator \"ql 120\" found as \"QL-120\""));
 }
 
 void TestPlanChecks::fittedDates_data()
