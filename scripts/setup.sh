@@ -13,11 +13,13 @@ case "${1-}" in
     ;;
 esac
 
-# The last line: what the install and package tests check with (validators of the desktop entry
-# and the AppStream data, the manual page formatter, dpkg-shlibdeps for the package's
-# dependencies, Lintian). Then clang with its sanitizer runtimes (scripts/test.sh --sanitize),
-# and libFuzzer for the fuzz targets.
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-crosextra-carlito fonts-noto-cjk
+# cairo and pango draw quenra-plan's PDF, poppler-utils reads it back in the tests. Then what
+# the install and package tests check with (validators of the desktop entry and the AppStream
+# data, the manual page formatter, dpkg-shlibdeps for the package's dependencies, Lintian).
+# Then clang with its sanitizer runtimes (scripts/test.sh --sanitize), and libFuzzer for the
+# fuzz targets.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev fonts-crosextra-carlito fonts-noto-cjk
+          libcairo2-dev libpango1.0-dev poppler-utils
           xvfb xauth locales
           desktop-file-utils appstream groff-base file dpkg-dev lintian
           clang-14 libclang-rt-14-dev libfuzzer-14-dev)

@@ -1,5 +1,6 @@
 #include "plan/command_line.h"
 
+#include "plan/header_aliases.h"
 #include "plan/plan_dates.h"
 
 namespace quenra::plan {
@@ -9,7 +10,8 @@ namespace {
 bool takesValue(const std::string &option)
 {
     return option == "--catalogue" || option == "--lang" || option == "--start"
-        || option == "--output" || option == "-o" || option == "--pdf";
+        || option == "--output" || option == "-o" || option == "--pdf" || option == "--title"
+        || option == "--sort";
 }
 
 // Applies one option with its value; an error text when it is not accepted.
@@ -34,6 +36,15 @@ std::string apply(CommandLine &line, const std::string &option, const std::strin
         line.outputPath = value;
     } else if (option == "--pdf") {
         line.pdfPath = value;
+    } else if (option == "--title") {
+        line.title = value;
+    } else if (option == "--sort") {
+        if (value == "list")
+            line.order = PlanOrder::List;
+        else if (value == "next")
+            line.order = PlanOrder::NextChange;
+        else
+            return "--sort must be list or next, not '" + value + "'";
     }
     return {};
 }
@@ -97,7 +108,7 @@ CommandLineReading readCommandLine(const std::vector<std::string> &arguments)
 
 std::string usageText()
 {
-    return R"(Usage: quenra-plan [OPTION]... POINTS.csv
+    return R"help(Usage: quenra-plan [OPTION]... POINTS.csv
 Compute the lubricator setting of every point of a plant's point list, with the same
 figures as the quenra window, and write them as a CSV table (and a printable PDF).
 
@@ -105,20 +116,31 @@ figures as the quenra window, and write them as a CSV table (and a printable PDF
                     current folder)
   --lang en|zh      language of the headers, captions and reasons (default: en)
   --start DATE      the day the current cartridges were fitted, YYYY-MM-DD; gives the
-                    next-change column
+                    next-change column, and starts the year the order list covers
   -o, --output FILE write the CSV table to FILE (default: standard output)
   --pdf FILE        also write a printable plan (A4 landscape) to FILE
+  --title TEXT      the printed plan's title (default: the list's file name)
+  --sort list|next  the points of each area in list order or by next change
+                    (default: list)
   -h, --help        show this help and exit
   --version         show the version and exit
 
-POINTS.csv is a spreadsheet's CSV file (UTF-8, Big5 or Latin-1; comma or semicolon)
-whose header names the columns: point (required), mode (general or motor), bearing,
-type, D, d, B, duct (side or groove), series, size, speed, hours, temperature,
-contamination, moisture, vibration, shaft, k, lubricator, capacity.
+POINTS.csv is a spreadsheet's CSV file (UTF-8, Big5 or Latin-1; comma or semicolon).
+Its header is the first line that names the point column; lines above it are
+skipped. Columns may stand in any order, and are found by these names, whatever
+their case, blanks, punctuation and a unit in brackets ("Speed (rpm)" is speed):
+)help" + headerAliasHelp()
+        + R"help(A point needs point; mode is general (the default) or motor; duct side or
+groove; the working conditions are the option's position, 1 for the first. A
+lubricator is found regardless of case, blanks and hyphens (QL120 is QL-120).
+fitted, the day the point's cartridge went in (2025-03-31, 2025/3/31 or
+31.03.2025), gives that point's next change instead of --start; area groups the
+printed plan.
 
-Exit status: 0 when every point was computed, 1 when some points have errors (they
-are written with the reason), 2 when the list or a catalogue cannot be read.
-)";
+Exit status: 0 when every point was computed (warnings such as an over-supply
+included), 1 when some points have errors (they are written with the reason), 2
+when the list or a catalogue cannot be read.
+)help";
 }
 
 std::string versionText(const std::string &version)

@@ -12,6 +12,9 @@
 
 namespace quenra::plan {
 
+// The order of the points within an area of the printed plan.
+enum class PlanOrder { List, NextChange };
+
 struct CommandLine
 {
     std::string catalogueFolder = ".";
@@ -19,6 +22,8 @@ struct CommandLine
     std::optional<std::chrono::year_month_day> start;
     std::string outputPath; // empty: standard output
     std::string pdfPath; // empty: no printed plan
+    std::optional<std::string> title; // of the printed plan; none: the list's file name
+    PlanOrder order = PlanOrder::List;
     std::string pointsPath;
     bool help = false;
     bool version = false;

@@ -30,6 +30,9 @@ public:
 
     // "," or ";" once the header line has been read.
     char separator() const { return m_separator; }
+    // Takes the separator from the next record anew: a title line above the header does not
+    // decide it.
+    void redetectSeparator() { m_separator = 0; }
 
     // Line of a quoted field left open at the end of the file, or 0.
     long unclosedQuoteLine() const { return m_unclosedQuoteLine; }

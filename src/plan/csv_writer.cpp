@@ -29,28 +29,16 @@ std::string csvField(std::string_view text)
     return out;
 }
 
-std::string statusText(const PlanRow &row, Language language)
-{
-    if (row.problem)
-        return describeProblem(*row.problem, row.line, language);
-    if (!row.foundAs.empty())
-        return foundAsStatus(row.foundAs, row.sealed, language);
-    return std::string(kStatusOk);
-}
-
-PlanCsvWriter::PlanCsvWriter(std::ostream &out, Language language)
-    : m_out(out), m_language(language)
+PlanCsvWriter::PlanCsvWriter(std::ostream &out, Language language, OptionalColumns optional)
+    : m_out(out), m_language(language), m_optional(optional)
 {
 }
 
 void PlanCsvWriter::writeHeader()
 {
     m_out << "\xEF\xBB\xBF";
-    m_line.clear();
-    const auto &header = outputHeader(m_language);
-    for (std::size_t i = 0; i < header.size(); ++i)
-        writeField(header[i], i + 1 == header.size());
-    m_out << m_line;
+    const bool english = m_language == Language::English;
+    writeLine(outputHeader(m_language), english ? "area" : "區域", english ? "fitted" : "安裝日期");
 }
 
 void PlanCsvWriter::writeField(std::string_view text, bool last)
@@ -62,19 +50,30 @@ void PlanCsvWriter::writeField(std::string_view text, bool last)
     m_line.append(last ? "\r\n" : ",");
 }
 
+// The optional columns go after the point and before the next change.
+void PlanCsvWriter::writeLine(const std::array<std::string_view, kOutputColumnCount> &fields,
+                              std::string_view area, std::string_view fitted)
+{
+    constexpr std::size_t kNextChange = kOutputColumnCount - 2;
+    m_line.clear();
+    for (std::size_t i = 0; i < kOutputColumnCount; ++i) {
+        if (i == kNextChange && m_optional.fitted)
+            writeField(fitted, false);
+        writeField(fields[i], i + 1 == kOutputColumnCount);
+        if (i == 0 && m_optional.area)
+            writeField(area, false);
+    }
+    m_out << m_line;
+}
+
 void PlanCsvWriter::writeRow(const PlanRow &row)
 {
-    m_line.clear();
     const std::string status = statusText(row, m_language);
-    const std::string_view fields[kOutputColumnCount] = {
-        row.point,    row.mode,       row.bearing,  row.type,       row.outsideDiameter,
-        row.bore,     row.width,      row.duct,     row.k,          row.volume,
-        row.interval, row.lubricator, row.capacity, row.setting,    row.perDay,
-        row.perMonth, row.need,       row.supply,   row.nextChange, status,
-    };
-    for (std::size_t i = 0; i < kOutputColumnCount; ++i)
-        writeField(fields[i], i + 1 == kOutputColumnCount);
-    m_out << m_line;
+    writeLine({row.point,    row.mode,       row.bearing,  row.type,       row.outsideDiameter,
+               row.bore,     row.width,      row.duct,     row.k,          row.volume,
+               row.interval, row.lubricator, row.capacity, row.setting,    row.perDay,
+               row.perMonth, row.need,       row.supply,   row.nextChange, status},
+              row.notes.area, row.notes.fitted);
 }
 
 } // namespace quenra::plan

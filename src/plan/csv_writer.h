@@ -5,7 +5,9 @@
 
 #include "plan/plan_language.h"
 #include "plan/plan_point.h"
+#include "plan/point_status.h"
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -15,10 +17,18 @@ namespace quenra::plan {
 // A field as a CSV line holds it.
 std::string csvField(std::string_view text);
 
+// The columns a list may have that the output then has too, beside the point and before the
+// next change: the area, and the date the cartridge was fitted.
+struct OptionalColumns
+{
+    bool area = false;
+    bool fitted = false;
+};
+
 class PlanCsvWriter
 {
 public:
-    PlanCsvWriter(std::ostream &out, Language language);
+    PlanCsvWriter(std::ostream &out, Language language, OptionalColumns optional = {});
 
     // The byte-order mark and the header line.
     void writeHeader();
@@ -26,13 +36,13 @@ public:
 
 private:
     void writeField(std::string_view text, bool last);
+    void writeLine(const std::array<std::string_view, kOutputColumnCount> &fields,
+                   std::string_view area, std::string_view fitted);
 
     std::ostream &m_out;
     Language m_language;
+    OptionalColumns m_optional;
     std::string m_line; // one line's text, reused from row to row
 };
-
-// The status column of a row: "ok" or the reason in the language.
-std::string statusText(const PlanRow &row, Language language);
 
 } // namespace quenra::plan

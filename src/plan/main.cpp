@@ -1,5 +1,6 @@
 // quenra-plan: a plant's point list in, every point's lubricator setting out, as the window
-// shows it, with the daily need, the supply against it and the next cartridge change.
+// shows it, with the daily need, the supply against it and the next cartridge change, as CSV
+// and as a printed plan.
 
 #include "calculation/calculation_data.h"
 #include "plan/command_line.h"
@@ -9,15 +10,12 @@
 #include "plan/printed_plan.h"
 #include "quenra/version.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -70,12 +68,22 @@ private:
     std::chrono::steady_clock::time_point m_last {};
 };
 
-QString toQt(const std::string &text)
+std::chrono::year_month_day today()
 {
-    return QString::fromStdString(text);
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    return std::chrono::year {local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
 }
 
-int run(const CommandLine &line, int argc, char **argv)
+std::string absoluteFolder(const std::string &folder)
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(folder, error);
+    return error ? folder : path.lexically_normal().string();
+}
+
+int run(const CommandLine &line)
 {
     const quenra::CalculationData data = quenra::loadCalculationData(line.catalogueFolder);
     for (const std::string &warning : data.catalogues.warnings)
@@ -110,6 +118,9 @@ int run(const CommandLine &line, int argc, char **argv)
     if (!plan.columns().repeatedNames().empty())
         say(line.pointsPath + ": columns given twice, the first one is used: "
             + joined(plan.columns().repeatedNames()));
+    if (plan.firstSkippedLine() > 0)
+        say(line.pointsPath + ": the header is line " + std::to_string(plan.headerLine())
+            + "; the lines above it are skipped");
 
     std::ofstream file;
     if (!line.outputPath.empty()) {
@@ -121,31 +132,29 @@ int run(const CommandLine &line, int argc, char **argv)
     }
     std::ostream &out = line.outputPath.empty() ? std::cout : file;
 
-    // The printed plan needs Qt's fonts and painter, but never a display.
-    std::unique_ptr<QGuiApplication> application;
     std::unique_ptr<PrintedPlan> printed;
     if (!line.pdfPath.empty()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-        const QString folder = QDir(toQt(line.catalogueFolder)).absolutePath();
-        printed = std::make_unique<PrintedPlan>(
-            PrintedPlan::Heading {QFileInfo(toQt(line.pointsPath)).fileName(), folder,
-                                  QDate::currentDate(), line.language});
+        const std::string file = std::filesystem::path(line.pointsPath).filename().string();
+        printed = std::make_unique<PrintedPlan>(PrintedPlanSettings {
+            line.title.value_or(file), file, absoluteFolder(line.catalogueFolder), today(),
+            line.language, line.order, line.start, data.catalogues.lubricatorEntries});
     }
 
-    PlanCsvWriter csv(out, line.language);
+    PlanCsvWriter csv(out, line.language,
+                      {plan.columns().has(Column::Area), plan.columns().has(Column::Fitted)});
     csv.writeHeader();
     Progress progress(isatty(STDERR_FILENO) && survey.lineEnds > kProgressAbove, survey.lineEnds);
     long count = 0;
     long withProblems = 0;
+    long withWarnings = 0;
     PlanRow row;
     while (plan.next(row)) {
         csv.writeRow(row);
         if (printed)
             printed->addRow(row);
         ++count;
-        withProblems += row.problem ? 1 : 0;
+        withProblems += pointState(row) == PointState::Error ? 1 : 0;
+        withWarnings += pointState(row) == PointState::Warning ? 1 : 0;
         progress.update(count);
     }
     progress.done();
@@ -157,16 +166,16 @@ int run(const CommandLine &line, int argc, char **argv)
         say("cannot write " + (line.outputPath.empty() ? "the table" : line.outputPath));
         return kUnreadable;
     }
-    if (printed && !printed->finish(toQt(line.pdfPath), count, withProblems)) {
-        say("cannot write " + line.pdfPath + ": " + printed->error().toStdString());
+    if (printed
+        && !printed->finish(line.pdfPath,
+                            pointCountText(count, withProblems, line.language, withWarnings))) {
+        say("cannot write " + line.pdfPath + ": " + printed->error());
         return kUnreadable;
     }
-    if (withProblems > 0) {
-        say(pointCountText(count, withProblems, Language::English)
+    if (withProblems > 0 || withWarnings > 0)
+        say(pointCountText(count, withProblems, Language::English, withWarnings)
             + "; the status column says why");
-        return kSomeProblems;
-    }
-    return kAllComputed;
+    return withProblems > 0 ? kSomeProblems : kAllComputed;
 }
 
 } // namespace
@@ -189,5 +198,5 @@ int main(int argc, char **argv)
         std::cout << versionText(quenra::Version);
         return kAllComputed;
     }
-    return run(*reading.line, argc, argv);
+    return run(*reading.line);
 }

@@ -1,43 +1,17 @@
 #include "plan/plan_columns.h"
 
-#include <algorithm>
-#include <cctype>
+#include "plan/header_aliases.h"
 
 namespace quenra::plan {
 
 namespace {
 
 constexpr std::array<std::string_view, kColumnCount> kNames = {
-    "point",    "mode",      "bearing", "type",  "D",          "d",           "B",
-    "duct",     "series",    "size",    "speed", "hours",      "temperature", "contamination",
-    "moisture", "vibration", "shaft",   "k",     "lubricator", "capacity",
+    "point",       "mode",          "bearing",  "type",      "D",     "d",
+    "B",           "duct",          "series",   "size",      "speed", "hours",
+    "temperature", "contamination", "moisture", "vibration", "shaft", "k",
+    "lubricator",  "capacity",      "area",     "fitted",
 };
-
-std::string lowered(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-std::optional<Column> columnOf(std::string_view name)
-{
-    // D and d are told apart by their case alone.
-    if (name == "D")
-        return Column::OutsideDiameter;
-    if (name == "d")
-        return Column::Bore;
-    const std::string key = lowered(name);
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        const auto column = static_cast<Column>(i);
-        if (column == Column::OutsideDiameter || column == Column::Bore)
-            continue;
-        if (key == lowered(kNames[i]))
-            return column;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -59,7 +33,7 @@ ColumnMap::ColumnMap(const std::vector<std::string> &header)
 {
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string_view name = trimmed(header[i]);
-        const std::optional<Column> column = columnOf(name);
+        const std::optional<Column> column = columnForHeader(name);
         if (!column) {
             // A column without a name is no column, only a trailing separator.
             if (!name.empty())

@@ -31,18 +31,21 @@ enum class Column {
     K,
     Lubricator,
     Capacity,
+    // The plan's own: where the point is, and when its current cartridge went in.
+    Area,
+    Fitted,
 };
-inline constexpr std::size_t kColumnCount = static_cast<std::size_t>(Column::Capacity) + 1;
+inline constexpr std::size_t kColumnCount = static_cast<std::size_t>(Column::Fitted) + 1;
 
-// The column's header name, as the input writes it and messages name it.
+// The column's header name, as the output writes it and messages name it.
 std::string_view columnName(Column column);
 
 class ColumnMap
 {
 public:
-    // Names are matched without regard to case and surrounding blanks, except "D" (outside
-    // diameter) and "d" (bore), which only their case tells apart. The first of two columns
-    // with the same name is used.
+    // Names are matched by the header alias table (case, blanks, punctuation and a unit in
+    // brackets do not count; "D" and "d" are told apart by their case). The first of two
+    // columns with the same meaning is used.
     explicit ColumnMap(const std::vector<std::string> &header);
 
     bool has(Column column) const { return index(column).has_value(); }

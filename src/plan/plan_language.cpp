@@ -35,23 +35,19 @@ constexpr std::array<std::string_view, kOutputColumnCount> kChineseHeader = {
     "每日_ml",  "每月_ml", "每日需求_ml", "供給差_%",   "下次更換", "狀態",
 };
 
-const PrintedCaptions kEnglishCaptions = {
-    "Lubrication plan",
-    "Plant file",
-    "Catalogue folder",
-    "Printed",
-    ": ",
-    {"Point", "Bearing", "Lubricator", "Setting (M)", "ml/day", "Next change", "Status"},
-};
-
-const PrintedCaptions kChineseCaptions = {
-    "潤滑計畫", "測點清單", "目錄資料夾",
-    "列印日期", "：",       {"測點", "軸承", "注油器", "設定 (M)", "每日 ml", "下次更換", "狀態"},
-};
-
 std::string quoted(const std::string &text, Language language)
 {
     return language == Language::English ? "\"" + text + "\"" : "「" + text + "」";
+}
+
+// The window's sentence as a clause of the status, which goes on after it with "; ".
+std::string clause(std::string sentence)
+{
+    for (std::string_view stop : {".", "。"}) {
+        if (sentence.ends_with(stop))
+            sentence.resize(sentence.size() - stop.size());
+    }
+    return sentence;
 }
 
 std::string englishReason(const PointProblem &p)
@@ -78,6 +74,9 @@ std::string englishReason(const PointProblem &p)
         return "no motor series and size can be read from bearing " + text;
     case Problem::NoSizeRange:
         return "no motor size range holds size " + p.text;
+    case Problem::NotADate:
+        return "not a date in column " + p.column + ": " + text
+            + " (write 2025-03-31, 2025/3/31 or 31.03.2025)";
     case Problem::MissingValue:
         return "no " + p.column + ": neither the row nor the catalogue gives it";
     case Problem::UnknownLubricator:
@@ -85,7 +84,7 @@ std::string englishReason(const PointProblem &p)
     case Problem::NoLubricatorOrCapacity:
         return "no lubricator or capacity";
     case Problem::Calculation:
-        return p.reason ? reasonSentence(*p.reason, Language::English) : std::string();
+        return p.reason ? clause(reasonSentence(*p.reason, Language::English)) : std::string();
     }
     return {};
 }
@@ -114,6 +113,8 @@ std::string chineseReason(const PointProblem &p)
         return "無法從軸承" + text + "讀出馬達系列與尺寸";
     case Problem::NoSizeRange:
         return "尺寸 " + p.text + " 不在任何馬達尺寸範圍內";
+    case Problem::NotADate:
+        return p.column + " 欄不是日期：" + text + "（請寫成 2025-03-31、2025/3/31 或 31.03.2025）";
     case Problem::MissingValue:
         return "缺少 " + p.column + "：本列與軸承目錄皆未提供";
     case Problem::UnknownLubricator:
@@ -121,7 +122,7 @@ std::string chineseReason(const PointProblem &p)
     case Problem::NoLubricatorOrCapacity:
         return "未指定注油器或容量";
     case Problem::Calculation:
-        return p.reason ? reasonSentence(*p.reason, Language::Chinese) : std::string();
+        return p.reason ? clause(reasonSentence(*p.reason, Language::Chinese)) : std::string();
     }
     return {};
 }
@@ -140,26 +141,17 @@ std::string describeProblem(const PointProblem &problem, long line, Language lan
     return "第 " + std::to_string(line) + " 行：" + chineseReason(problem);
 }
 
-std::string foundAsStatus(const std::string &catalogueNumber, bool sealed, Language language)
-{
-    std::string status = foundAsNote(catalogueNumber, language);
-    if (sealed)
-        status += (language == Language::Chinese ? "。" : ". ") + sealedNote(language);
-    return status;
-}
-
-const PrintedCaptions &printedCaptions(Language language)
-{
-    return language == Language::English ? kEnglishCaptions : kChineseCaptions;
-}
-
-std::string pointCountText(long points, long withProblems, Language language)
+std::string pointCountText(long points, long withProblems, Language language, long withWarnings)
 {
     if (language == Language::Chinese)
         return "共 " + std::to_string(points) + " 個測點，" + std::to_string(withProblems)
-            + " 個有錯誤";
+            + " 個有錯誤"
+            + (withWarnings > 0 ? "，" + std::to_string(withWarnings) + " 個有警告" : "");
     return std::to_string(points) + (points == 1 ? " point, " : " points, ")
-        + std::to_string(withProblems) + " with " + (withProblems == 1 ? "an error" : "errors");
+        + std::to_string(withProblems) + " with " + (withProblems == 1 ? "an error" : "errors")
+        + (withWarnings > 0 ? ", " + std::to_string(withWarnings) + " with "
+                   + (withWarnings == 1 ? "a warning" : "warnings")
+                            : "");
 }
 
 } // namespace quenra::plan

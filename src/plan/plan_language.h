@@ -1,7 +1,7 @@
 #pragma once
 
-// The plan's words in its two output languages: the column headers, the reasons of the status
-// column and the captions of the printed plan. Cell values that are keywords of the input
+// The plan's words in its two output languages: the column headers and the reasons of the
+// status column. Cell values that are keywords of the input
 // (general, motor, side, groove, Other) stay as they are in both, so an output can be read
 // back by a spreadsheet filter in either language.
 
@@ -25,24 +25,9 @@ std::string describeProblem(const PointProblem &problem, long line, Language lan
 
 inline constexpr std::string_view kStatusOk = "ok";
 
-// The status of a point computed for a bearing found as printed: "found as 6204", and, for a
-// sealed or shielded bearing, that it is normally greased for life.
-std::string foundAsStatus(const std::string &catalogueNumber, bool sealed, Language language);
-
-// Captions of the printed plan.
-struct PrintedCaptions
-{
-    std::string_view title;
-    std::string_view plantFile;
-    std::string_view catalogueFolder;
-    std::string_view printed;
-    std::string_view labelEnd; // between a label and its value
-    std::array<std::string_view, 7> columns; // point, bearing, lubricator, setting, ml/day,
-                                             // next change, status
-};
-const PrintedCaptions &printedCaptions(Language language);
-
-// "12 points, 1 with an error" in the language.
-std::string pointCountText(long points, long withProblems, Language language);
+// "12 points, 1 with an error, 3 with warnings" in the language; the warnings only when there
+// are any.
+std::string pointCountText(long points, long withProblems, Language language,
+                           long withWarnings = 0);
 
 } // namespace quenra::plan

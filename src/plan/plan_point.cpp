@@ -102,8 +102,8 @@ void computeGeneral(const PointInput &input, const CalculationData &data, PlanRo
     const GeneralPoint computed = computeGeneralPoint(point, data);
 
     if (computed.numberStatus == NumberStatus::FoundAs) {
-        row.foundAs = computed.foundAs;
-        row.sealed = computed.sealed;
+        row.notes.foundAs.push_back(
+            {FoundAs::Bearing, given.number, computed.foundAs, computed.sealed});
     }
     row.type = computed.typeIndex ? std::to_string(*computed.typeIndex + 1) : std::string();
     row.outsideDiameter = computed.outsideDiameter;

@@ -5,6 +5,7 @@
 
 #include "calculation/calculation_data.h"
 #include "plan/point_input.h"
+#include "plan/point_notes.h"
 
 #include <chrono>
 #include <optional>
@@ -19,8 +20,6 @@ struct PlanRow
     std::string mode; // general or motor
     // What the point was computed with.
     std::string bearing; // the catalogue number, or the motor designation
-    std::string foundAs; // the catalogue's number when the bearing was found as printed
-    bool sealed = false; // the bearing as printed names a seal or shield
     std::string type; // 1 to 5, general mode
     std::string outsideDiameter, bore, width; // D, d, B as the boxes hold them
     std::string duct; // side or groove
@@ -34,6 +33,7 @@ struct PlanRow
     std::string supply; // how far the setting's ml a day exceeds (+) or misses (-) the need, %
     std::string nextChange; // ISO date
     std::optional<PointProblem> problem;
+    PointNotes notes;
 };
 
 // Computes one point read from the list. `start` is the day the current cartridges were fitted.

@@ -6,6 +6,7 @@
 #include "plan/csv_reader.h"
 #include "plan/plan_columns.h"
 #include "plan/plan_point.h"
+#include "plan/row_checks.h"
 
 #include <chrono>
 #include <istream>
@@ -20,9 +21,13 @@ public:
     PlanRun(std::istream &in, InputEncoding encoding, const CalculationData &data,
             std::optional<std::chrono::year_month_day> start);
 
-    // Reads the header line. False when the list cannot be read as a plan (no header line, no
-    // column `point`); failure() then says why.
+    // Reads the header: the first line that names the point column; lines above it (a title,
+    // notes) are skipped. False when the list cannot be read as a plan (no line at all, none
+    // naming the point column); failure() then says why.
     bool readHeader();
+    // The line of the header, and of the first line above it that was skipped (0: none).
+    long headerLine() const { return m_headerLine; }
+    long firstSkippedLine() const { return m_firstSkippedLine; }
     const std::string &failure() const { return m_failure; }
     const ColumnMap &columns() const { return *m_columns; }
 
@@ -37,6 +42,9 @@ private:
     const CalculationData &m_data;
     std::optional<std::chrono::year_month_day> m_start;
     std::optional<ColumnMap> m_columns;
+    std::optional<RowChecks> m_checks;
+    long m_headerLine = 0;
+    long m_firstSkippedLine = 0;
     CsvRecord m_record;
     std::string m_failure;
 };

@@ -22,6 +22,7 @@ enum class Problem {
     NoMotorBearing,
     UnreadableDesignation, // text
     NoSizeRange, // text: the size code
+    NotADate, // column, text: the date the cartridge was fitted
     MissingValue, // column: a motor series without its size, or the reverse
     // The row against the lubricator catalogue.
     UnknownLubricator, // text

@@ -110,7 +110,7 @@ if [ "$status" -gt 1 ]; then
     cat "$temp/plan.err" >&2
     fail "quenra-plan cannot read the installed sample or example"
 fi
-grep -q '^.*point,mode,' "$temp/plan.csv" || fail "quenra-plan wrote no plan"
+grep -q '^.*point,area,mode,' "$temp/plan.csv" || fail "quenra-plan wrote no plan"
 
 # The installed program finds its sample from where it lies, and fills the user's folder with
 # it: all of it on the first start, only what is missing on the next, never replacing a file.

@@ -3,54 +3,19 @@
 // list or a catalogue unreadable, or a wrong command line).
 
 #include "plan_catalogue_fixture.h"
+#include "plan_cli_runner.h"
 #include "quenra/version.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-// Runs the program with no display at all: the PDF must not need one.
-Run runPlan(const QStringList &arguments, const QString &folder = QString())
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(name);
-    process.setProcessEnvironment(environment);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(QUENRA_PLAN_EXE, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    Run run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
+using quenra::plan::test::readAll;
+using quenra::plan::test::Run;
+using quenra::plan::test::runPlan;
+using quenra::plan::test::write;
 
 const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -72,7 +37,7 @@ private slots:
     void errorsStillWritten();
     void unknownColumnsListedOnce();
     void chineseHeaders();
-    void printedPlan();
+    void plannersList();
     void samplePlan();
 
 private:
@@ -93,8 +58,14 @@ void TestPlanCli::helpAndVersion()
     const Run help = runPlan({"--help"});
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.startsWith("Usage: quenra-plan [OPTION]... POINTS.csv\n"));
-    for (const char *option : {"--catalogue", "--lang", "--start", "--output", "--pdf"})
+    for (const char *option :
+         {"--catalogue", "--lang", "--start", "--output", "--pdf", "--title", "--sort"})
         QVERIFY2(help.out.contains(option), option);
+    // The names each column is found by, from the one table the reader uses.
+    const QString text = QString::fromUtf8(help.out);
+    QVERIFY(text.contains(QRegularExpression("\n  hours +hours/day, hours per day,")));
+    QVERIFY(text.contains("每日運轉時數"));
+    QVERIFY(text.contains(QRegularExpression("\n  area +route, 區域")));
 
     const Run version = runPlan({"--version"});
     QCOMPARE(version.exitCode, 0);
@@ -114,6 +85,8 @@ void TestPlanCli::wrongCommandLines_data()
                                 << "--start must be a date written YYYY-MM-DD";
     QTest::newRow("value missing") << QStringList {"a.csv", "-o"} << "option '-o' needs a value";
     QTest::newRow("standard input") << QStringList {"-"} << "the point list must be a file";
+    QTest::newRow("order") << QStringList {"--sort=area", "a.csv"}
+                           << "--sort must be list or next, not 'area'";
 }
 
 void TestPlanCli::wrongCommandLines()
@@ -159,7 +132,7 @@ void TestPlanCli::unreadableLists_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("missing file") << QByteArray("<none>") << "cannot read";
     QTest::newRow("no point column")
-        << QByteArray("tag,speed\nP,1450\n") << "the header (line 1) has no column named point";
+        << QByteArray("name,speed\nP,1450\n") << "the header (line 1) has no column named point";
     QTest::newRow("nothing but notes")
         << QByteArray("# nothing yet\n") << "the list holds no header line";
 }
@@ -185,8 +158,10 @@ void TestPlanCli::allComputedToStandardOutput()
                                       "\"B; east\";6204;1450;LUB-B\r\n");
     const Run run = runPlan({"--catalogue", QString::fromStdString(m_catalogues.folder()),
                              "--start=2025-01-31", points});
+    // Warnings alone leave the exit status 0; standard error counts them.
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QCOMPARE(run.err,
+             "quenra-plan: 2 points, 0 with errors, 2 with warnings; the status column says why\n");
     QVERIFY(run.out.startsWith(ByteOrderMark + "point,mode,bearing,type,D,d,B,duct,K,volume_ml,"));
     const QList<QByteArray> lines = run.out.mid(3).split('\n');
     QCOMPARE(lines.size(), 4); // header, two points, nothing after the last line end
@@ -194,7 +169,7 @@ void TestPlanCli::allComputedToStandardOutput()
         QVERIFY(lines[i].endsWith('\r'));
     QCOMPARE(QString::fromUtf8(lines[1]),
              QString("泵 A,general,6204,1,47,20,14,side,10,3.29,20815,LUB-A,120,12,0.33,10.0,0.00,"
-                     "+8687,2026-01-31,ok\r"));
+                     "+8687,2026-01-31,over-supply ×87.9\r"));
     QVERIFY(lines[2].startsWith("B; east,general,6204,"));
 }
 
@@ -209,19 +184,20 @@ void TestPlanCli::errorsStillWritten()
         {"--catalogue", QString::fromStdString(m_catalogues.folder()), "-o", output, points});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
-    QVERIFY2(run.err.contains("3 points, 1 with an error"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("3 points, 1 with an error, 2 with warnings"), qPrintable(run.err));
     const QList<QByteArray> lines = readAll(output).split('\n');
     QCOMPARE(lines.size(), 5);
-    QVERIFY(lines[1].startsWith("P-1,") && lines[1].endsWith(",ok\r"));
+    QVERIFY(lines[1].startsWith("P-1,") && lines[1].endsWith(",over-supply ×87.9\r"));
     QVERIFY(lines[2].startsWith("P-2,")
             && lines[2].endsWith("\"line 3: not a number in column speed: \"\"1,450\"\"\"\r"));
-    QVERIFY(lines[3].startsWith("P-3,") && lines[3].endsWith(",ok\r"));
+    QVERIFY(lines[3].startsWith("P-3,") && lines[3].endsWith(",over-supply ×87.9\r"));
 }
 
 void TestPlanCli::unknownColumnsListedOnce()
 {
-    const QString points = pointsFile("point,colour,bearing,speed,lubricator,Notes\n"
-                                      "P-1,red,6204,1450,LUB-A,x\nP-2,blue,6204,1450,LUB-A,y\n");
+    const QString points = pointsFile("point,colour,mode,bearing,speed,lubricator,Notes\n"
+                                      "P-1,red,motor,6210,1800,LUB-A,x\n"
+                                      "P-2,blue,motor,6210,1800,LUB-A,y\n");
     const Run run = runPlan({"--catalogue", QString::fromStdString(m_catalogues.folder()), points});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err.count("ignoring unknown columns: colour, Notes"), 1);
@@ -237,35 +213,7 @@ void TestPlanCli::chineseHeaders()
     const QStringList lines = QString::fromUtf8(run.out.mid(3)).split("\r\n");
     QVERIFY(lines[0].startsWith("測點,模式,軸承,型式,D,d,B,注油方式,K,"));
     QVERIFY(lines[0].endsWith(",下次更換,狀態"));
-    QVERIFY(lines[1].endsWith(",第 2 行：操作轉速：須為 1 至 99 998 rpm。"));
-}
-
-void TestPlanCli::printedPlan()
-{
-    // Enough points for several pages, Chinese and Latin tags, some with errors.
-    QByteArray content = "point,bearing,speed,lubricator\n";
-    for (int i = 1; i <= 100; ++i)
-        content += QByteArray::number(i) + (i % 2 ? " 主泵" : " pump") + ",6204,"
-            + (i % 10 ? "1450" : "fast") + ",LUB-A\n";
-    const QString points = pointsFile(content);
-    const QString pdf = m_work.filePath("plan.pdf");
-    const QString csv = m_work.filePath("plan.csv");
-    const Run run = runPlan({"--catalogue", QString::fromStdString(m_catalogues.folder()), "-o",
-                             csv, "--pdf", pdf, points});
-    QCOMPARE(run.exitCode, 1);
-    QCOMPARE(readAll(csv).count('\n'), 101);
-    const QByteArray document = readAll(pdf);
-    QVERIFY(document.startsWith("%PDF-"));
-    // A4 landscape pages, several of them, with the fonts embedded.
-    const QString objects = QString::fromLatin1(document);
-    QVERIFY(
-        objects.contains(QRegularExpression(R"(/MediaBox \[0 0 84[12](\.\d+)? 59[45](\.\d+)?\])")));
-    QVERIFY(!objects.contains(QRegularExpression(R"(/MediaBox \[0 0 59)")));
-    const qsizetype pages = objects.count(QRegularExpression(R"(/Type\s*/Page(?!s))"));
-    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
-    QVERIFY(document.contains("/FontFile2"));
-    QVERIFY(document.contains("Carlito"));
-    QVERIFY(document.contains("NotoSansCJK"));
+    QVERIFY(lines[1].endsWith(",第 2 行：操作轉速：須為 1 至 99 998 rpm"));
 }
 
 void TestPlanCli::samplePlan()
@@ -278,6 +226,8 @@ void TestPlanCli::samplePlan()
     QCOMPARE(run.exitCode, 1);
     const QStringList lines = QString::fromUtf8(readAll(csv).mid(3)).split("\r\n");
     QCOMPARE(lines.size(), 14); // header, twelve points, nothing after the last line end
+    QVERIFY(lines[0].startsWith("point,area,mode,")
+            && lines[0].endsWith(",fitted,next_change,status"));
     int general = 0;
     int motor = 0;
     int chinese = 0;
@@ -286,11 +236,42 @@ void TestPlanCli::samplePlan()
         general += line.contains(",general,");
         motor += line.contains(",motor,");
         chinese += line.contains(QRegularExpression("[\\x{4e00}-\\x{9fff}]"));
-        if (!line.endsWith(",ok"))
+        if (line.contains(QRegularExpression(",\"?line \\d+: ")))
             problems << line;
     }
     QVERIFY(general > 0 && motor > 0 && chinese > 0 && chinese < 12);
     QCOMPARE(problems.size(), 1);
+}
+
+void TestPlanCli::plannersList()
+{
+    // A list as a planner keeps it: title lines above the header, headers with units and in
+    // Chinese, lubricators typed loosely, a fitted date per point in three forms, areas, and
+    // columns of notes. Every point is computed; the 6204 running 8 h a day is over-supplied.
+    const QString csv = m_work.filePath("planner.csv");
+    const Run run = runPlan({"--catalogue", QUENRA_TEST_DATA_DIR, "--start", "2025-03-31", "-o",
+                             csv, QUENRA_TEST_FIXTURES_DIR "/planner-list.csv"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("ignoring unknown columns: Notes, Checked by"), qPrintable(run.err));
+    QVERIFY(run.err.contains("the header is line 4; the lines above it are skipped"));
+    const QStringList lines = QString::fromUtf8(readAll(csv).mid(3)).split("\r\n");
+    QCOMPARE(lines.size(), 8);
+    QMap<QString, QString> byPoint;
+    for (const QString &line : lines.mid(1, 6)) {
+        QVERIFY2(!line.contains(QRegularExpression(",\"?line \\d+: ")), qPrintable(line));
+        byPoint[line.section(',', 0, 0)] = line;
+    }
+    // The area after the point; the fitted date, read, before the next change it gives.
+    QVERIFY(byPoint["P-101 主泵 驅動端"].startsWith(
+        "P-101 主泵 驅動端,泵房 Pump house,general,6310,1,110,50,27,side,"));
+    QVERIFY(byPoint["P-101 主泵 驅動端"].contains(
+        ",QL-120,120,12,0.33,10.0,0.03,+965,2025-03-31,2026-03-31,"
+        "\"over-supply ×10.7; lubricator \"\"QL120\"\" found as \"\"QL-120\"\"\""));
+    QVERIFY(byPoint["P-102 主泵 非驅動端"].contains(",2025-03-15,2026-03-15,"));
+    QVERIFY(byPoint["FAN-03 冷卻風扇"].contains(",QL-250,250,12,"));
+    QVERIFY(byPoint["FAN-03 冷卻風扇"].contains(",2025-01-31,2026-01-31,"));
+    QVERIFY(byPoint["FAN-04 排氣風扇"].endsWith(",,2026-03-31,over-supply ×263.6"));
+    QVERIFY(byPoint["CV-7 conveyor idler"].contains(",2025-03-01,2026-03-01,"));
 }
 
 QTEST_GUILESS_MAIN(TestPlanCli)

@@ -2,9 +2,12 @@
 // line ends, skipped lines, and the header's column names.
 
 #include "plan/csv_reader.h"
+#include "plan/header_aliases.h"
 #include "plan/plan_columns.h"
+#include "plan/plan_language.h"
 #include "plan/plan_run.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <sstream>
@@ -56,6 +59,12 @@ private slots:
     void records();
     void separatorFromTheHeader();
     void columnNames();
+    void headerSpellings_data();
+    void headerSpellings();
+    void aliasesNameOneColumnEach();
+    void aliasesInTheManualPage();
+    void theToolsOwnHeadersReadBack();
+    void headerBelowTitleLines();
     void headerWithoutPointColumn_data();
     void headerWithoutPointColumn();
 };
@@ -197,12 +206,143 @@ void TestPlanInput::columnNames()
     QCOMPARE(columns.repeatedNames(), (std::vector<std::string> {"speed"}));
 }
 
+void TestPlanInput::headerSpellings_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("column"); // empty: none
+
+    const auto row = [](const char *header, const char *column) {
+        QTest::newRow(header) << QString::fromUtf8(header) << QString(column);
+    };
+    // Units in brackets, punctuation, blanks and case do not count.
+    row("Speed (rpm)", "speed");
+    row("Bearing No.", "bearing");
+    row("Hours/day", "hours");
+    row("hours per day", "hours");
+    row(" POINT TAG ", "point");
+    row("Capacity [ml]", "capacity");
+    row("capacity_ml", "capacity");
+    row("Lubricator-Model", "lubricator");
+    row("Adjusted K", "k");
+    row("K", "k");
+    row("Area", "area");
+    row("Route", "area");
+    row("Date fitted", "fitted");
+    // D and d only by their case, whatever their unit; B either way.
+    row("D (mm)", "D");
+    row("d [mm]", "d");
+    row("OD", "D");
+    row("b", "B");
+    // Chinese, also with full-width brackets, blanks and letters.
+    row("測點", "point");
+    row("軸承", "bearing");
+    row("轉速（rpm）", "speed");
+    row("每日運轉時數", "hours");
+    row("潤滑器", "lubricator");
+    row("注油器", "lubricator");
+    row("容量_ml", "capacity");
+    row("調整 K 值", "k");
+    row("區域", "area");
+    row("ＲＰＭ", "speed");
+    // Not a column.
+    row("Drehzahl", "");
+    row("speeds", "");
+    row("(rpm)", "");
+    row("", "");
+    row("ID", "");
+}
+
+void TestPlanInput::headerSpellings()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, column);
+    const auto found = columnForHeader(header.toStdString());
+    QCOMPARE(found ? QString::fromUtf8(columnName(*found).data(), columnName(*found).size())
+                   : QString(),
+             column);
+}
+
+void TestPlanInput::aliasesNameOneColumnEach()
+{
+    // Every name of the table finds its own column, the column's own name first; no name is
+    // given to two columns, and every column is in the table.
+    std::vector<bool> listed(kColumnCount);
+    for (const HeaderAliases &entry : headerAliasTable()) {
+        QCOMPARE(entry.names.front(), columnName(entry.column));
+        listed[static_cast<std::size_t>(entry.column)] = true;
+        for (const std::string_view name : entry.names) {
+            const auto found = columnForHeader(name);
+            QVERIFY2(found && *found == entry.column, name.data());
+        }
+    }
+    QVERIFY(std::all_of(listed.begin(), listed.end(), [](bool b) { return b; }));
+}
+
+void TestPlanInput::aliasesInTheManualPage()
+{
+    // The manual page lists the table as it is: each column's name, then its other names.
+    QFile file(QUENRA_PLAN_MANUAL_PAGE);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString page = QString::fromUtf8(file.readAll());
+    // Characters written as groff escapes, \[u6E2C], and \- for a hyphen.
+    const QRegularExpression escape("\\\\\\[u([0-9A-F]{4})\\]");
+    for (QRegularExpressionMatch m = escape.match(page); m.hasMatch(); m = escape.match(page))
+        page.replace(m.capturedStart(), m.capturedLength(),
+                     QChar(m.captured(1).toUShort(nullptr, 16)));
+    page.replace("\\-", "-");
+    for (const HeaderAliases &entry : headerAliasTable()) {
+        QStringList others;
+        for (std::size_t i = 1; i < entry.names.size(); ++i)
+            others << QString::fromUtf8(entry.names[i].data(), entry.names[i].size());
+        const QString item = ".TP\n.B "
+            + QString::fromUtf8(entry.names[0].data(), entry.names[0].size()) + "\n"
+            + others.join(", ") + "\n";
+        QVERIFY2(page.contains(item), qPrintable(item));
+    }
+}
+
+void TestPlanInput::theToolsOwnHeadersReadBack()
+{
+    // A plan written in either language is read back as a list: its input columns are found,
+    // only the computed ones are left over.
+    for (const Language language : {Language::English, Language::Chinese}) {
+        std::vector<std::string> header;
+        for (const std::string_view name : outputHeader(language))
+            header.emplace_back(name);
+        const ColumnMap columns(header);
+        for (const Column column : {Column::Point, Column::Mode, Column::Bearing, Column::Type,
+                                    Column::OutsideDiameter, Column::Bore, Column::Width,
+                                    Column::Duct, Column::K, Column::Lubricator, Column::Capacity})
+            QVERIFY2(columns.has(column), columnName(column).data());
+        QCOMPARE(columns.unknownNames().size(), std::size_t(9));
+        QVERIFY(columns.repeatedNames().empty());
+    }
+}
+
+void TestPlanInput::headerBelowTitleLines()
+{
+    // A title with commas and one without any separator above a header separated by
+    // semicolons: the header's separator holds, and the line numbers are the file's.
+    const QByteArray bytes = "Plant 2, lube points, rev. 3\nExported today\n\n"
+                             "Point Tag;Speed (rpm);K\nP-1;1480;0,5\n";
+    std::istringstream in(bytes.toStdString());
+    quenra::CalculationData data;
+    PlanRun run(in, InputEncoding::Utf8, data, std::nullopt);
+    QVERIFY(run.readHeader());
+    QCOMPARE(run.headerLine(), 4L);
+    QCOMPARE(run.firstSkippedLine(), 1L);
+    QVERIFY(run.columns().has(Column::Speed));
+    QVERIFY(run.columns().unknownNames().empty());
+}
+
 void TestPlanInput::headerWithoutPointColumn_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("no point column") << QByteArray("# plan\nname,speed\nP-1,1\n")
-                                     << "the header (line 2) has no column named point";
+    QTest::newRow("no point column")
+        << QByteArray("# plan\nname,speed\nP-1,1\n")
+        << "the header (line 2) has no column named point, nor has any line below it (--help "
+           "lists the names each column is found by)";
     QTest::newRow("comments only") << QByteArray("# plan\n\n") << "the list holds no header line";
     QTest::newRow("empty file") << QByteArray() << "the list holds no header line";
 }

@@ -46,18 +46,19 @@ void TestPlanPoints::points_data()
     // Fitted on 2025-01-31, so that the month ends show.
     row("catalogue bearing", "bearing,speed,lubricator", "6204,1450,LUB-A",
         "general,6204,1,47,20,14,side,10,3.29,20815,LUB-A,120,12,0.33,10.0,0.00,+8687,"
-        "2026-01-31,ok");
+        "2026-01-31,over-supply ×87.9");
     row("the row's values win over the catalogue's", "bearing,B,duct,speed,lubricator",
         "6204,20,groove,1450,LUB-A",
         "general,6204,1,47,20,20,groove,10,1.88,20815,LUB-A,120,12,0.33,10.0,0.00,+15278,"
-        "2026-01-31,ok");
+        "2026-01-31,over-supply ×153.8");
     row("unknown number, everything given", "bearing,type,D,d,B,speed,lubricator",
         "9999,1,47,20,14,1450,LUB-A",
         "general,9999,1,47,20,14,side,10,3.29,20815,LUB-A,120,12,0.33,10.0,0.00,+8687,"
-        "2026-01-31,ok");
+        "2026-01-31,over-supply ×87.9");
     row("adjusted K replaces the computed one, no type needed", "bearing,k,speed,lubricator",
         "ODD,1.50,1450,LUB-A",
-        "general,ODD,,47,20,14,side,1.5,3.29,3122,LUB-A,120,12,0.33,10.0,0.03,+1218,2026-01-31,ok");
+        "general,ODD,,47,20,14,side,1.5,3.29,3122,LUB-A,120,12,0.33,10.0,0.03,+1218,2026-01-31,"
+        "over-supply ×13.2");
     // 62XX10 at 1800 rpm: 40 ml every 3000 h needs 0.32 ml a day.
     row("hours above 24 are capped", "mode,bearing,speed,hours,lubricator",
         "motor,6210,1800,30,LUB-A",
@@ -70,45 +71,46 @@ void TestPlanPoints::points_data()
     row("need beyond half a month", "mode,bearing,speed,capacity", "motor,6210,1800,4",
         "motor,6210,,,,,,1,40,3000,Other,4,-,-,-,0.32,,,"
         "\"line 2: Lubricator capacity: 4 ml cannot feed the 0.32 ml/day needed, even at half "
-        "a month; choose a larger lubricator.\"");
+        "a month; choose a larger lubricator\"");
     row("no speed", "bearing,lubricator", "6204,LUB-A",
         "general,6204,1,47,20,14,side,10,3.29,-,LUB-A,120,-,-,-,,,,"
-        "line 2: Rotation speed: needs 1 to 99 998 rpm.");
+        "line 2: Rotation speed: needs 1 to 99 998 rpm");
     row("speed outside the table", "bearing,speed,lubricator", "6204,99999,LUB-A",
         "general,6204,1,47,20,14,side,10,3.29,-,LUB-A,120,-,-,-,,,,"
-        "line 2: Rotation speed: read 99999; needs 1 to 99 998 rpm.");
+        "line 2: Rotation speed: read 99999; needs 1 to 99 998 rpm");
     row("hours too small for a finite interval", "mode,bearing,speed,hours,lubricator",
         "motor,6210,1800,1e-320,LUB-A",
         "motor,6210,,,,,,1,40,-,LUB-A,120,-,-,-,,,,"
-        "line 2: Working time: read 1e-320; the result is too large to compute.");
+        "line 2: Working time: read 1e-320; the result is too large to compute");
     row("zero region of the table", "type,D,d,B,speed,lubricator", "1,200,100,30,5000,LUB-A",
         "general,,1,200,100,30,side,10,30,0,LUB-A,120,-,-,-,,,,"
         "\"line 2: Rotation speed: 5000 rpm is beyond the chart's limit for grease at a bore of "
-        "100 mm, so the interval is 0.\"");
+        "100 mm, so the interval is 0\"");
     row("catalogue D not a number", "bearing,speed,lubricator", "BADD,1450,LUB-A",
         "general,BADD,1,47x,20,14,side,10,-,20815,LUB-A,120,-,-,-,,,,"
         "line 2: Outside diameter (D): \u201c47x\u201d is not a number; needs a number larger "
-        "than 0 mm.");
+        "than 0 mm");
     row("motor size without a row", "mode,bearing,speed,lubricator", "motor,6239,1800,LUB-A",
         "motor,6239,,,,,,1,-,-,LUB-A,120,-,-,-,,,,"
-        "line 2: Bearing specification: the motor table has no 62XX bearing of size 39 ~ 40.");
+        "line 2: Bearing specification: the motor table has no 62XX bearing of size 39 ~ 40");
     // Ranges are the calculation's, as in the window: the row computes what it can.
     row("negative speed", "bearing,speed,lubricator", "6204,-5,LUB-A",
         "general,6204,1,47,20,14,side,10,3.29,-,LUB-A,120,-,-,-,,,,"
-        "line 2: Rotation speed: read -5; needs 1 to 99 998 rpm.");
+        "line 2: Rotation speed: read -5; needs 1 to 99 998 rpm");
     row("no working hours", "bearing,speed,hours,lubricator", "6204,1450,0,LUB-A",
         "general,6204,1,47,20,14,side,10,3.29,-,LUB-A,120,-,-,-,,,,"
-        "line 2: Working time: read 0; needs more than 0 and at most 24 hrs.");
+        "line 2: Working time: read 0; needs more than 0 and at most 24 hrs");
     row("D not above d", "type,D,d,B,speed,lubricator", "1,180,200,30,1450,LUB-A",
         "general,,1,180,200,30,side,10,-,-,LUB-A,120,-,-,-,,,,"
-        "line 2: Outside diameter (D): read 180; needs to be larger than d (200 mm).");
+        "line 2: Outside diameter (D): read 180; needs to be larger than d (200 mm)");
     row("unknown bearing, values missing", "bearing,speed,lubricator", "9999X,1450,LUB-A",
         "general,9999X,,,,,side,,-,-,LUB-A,120,-,-,-,,,,"
-        "line 2: Bearing No.: 9999X is not in the bearing catalogue.");
+        "line 2: Bearing No.: 9999X is not in the bearing catalogue");
     row("found as printed", "bearing,speed,lubricator", "6204-2RS,1450,LUB-A",
         "general,6204-2RS,1,47,20,14,side,10,3.29,20815,LUB-A,120,12,0.33,10.0,0.00,+8687,"
-        "2026-01-31,Found as 6204. Sealed and shielded bearings are normally greased for life "
-        "and relubricated only when they are open.");
+        "2026-01-31,\"over-supply ×87.9; bearing \"\"6204-2RS\"\" found as \"\"6204\"\"; Sealed "
+        "and shielded bearings are normally greased for life and relubricated only when they are "
+        "open.\"");
 
     // A row the plan cannot take shows its mode and bearing as written, and the reason.
     const auto failure = [](const char *name, const char *columns, const char *cells,
@@ -146,14 +148,15 @@ void TestPlanPoints::points_data()
             "\"line 2: no motor series and size can be read from bearing \"\"1216\"\"\"");
     row("no bearing at all", "speed,lubricator", "1450,LUB-A",
         "general,,,,,,side,,-,-,LUB-A,120,-,-,-,,,,\"line 2: Bearing No.: needs a number from the "
-        "bearing catalogue, or the type and D, d, B.\"");
+        "bearing catalogue, or the type and D, d, B\"");
     row("catalogue bearing without a type", "bearing,speed,lubricator", "ODD,1450,LUB-A",
         "general,ODD,,47,20,14,side,,3.29,-,LUB-A,120,-,-,-,,,,"
-        "line 2: Bearing type: needs one of the bearing types.");
+        "line 2: Bearing type: needs one of the bearing types");
     // Without a lubricator the bearing is known, and shown, but nothing is computed.
     row("unknown lubricator", "bearing,speed,lubricator", "6204,1450,LUB-Z",
         "general,6204,1,47,20,14,side,,,,LUB-Z,,,,,,,,"
-        "\"line 2: unknown lubricator \"\"LUB-Z\"\": not in Lubricator.db\"");
+        "\"line 2: unknown lubricator \"\"LUB-Z\"\": not in Lubricator.db; nearest in the "
+        "catalogue: LUB-A, LUB-B, LUB-C\"");
     row("neither lubricator nor capacity", "bearing,speed", "6204,1450",
         "general,6204,1,47,20,14,side,,,,Other,,,,,,,,line 2: no lubricator or capacity");
 }

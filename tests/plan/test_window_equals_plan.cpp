@@ -9,7 +9,7 @@
 
 #include "calculation/condition_factor.h"
 #include "calculation/number_rules.h"
-#include "plan/csv_writer.h"
+#include "plan/plan_language.h"
 #include "plan/plan_run.h"
 #include "plan/point_input.h"
 #include "toolkit/caption_label.h"
@@ -276,12 +276,15 @@ void TestWindowEqualsPlan::sameTexts()
     QCOMPARE(planTexts(row), windowTexts(f, panel));
     const QString reasonLine = f.control<toolkit::CaptionLabel>("reason_line")->caption();
     if (!ok) {
-        const QString status = QString::fromStdString(statusText(row, plan::Language::English));
-        QCOMPARE(reasonLine, status.mid(status.indexOf(": ") + 2));
-    } else if (row.foundAs.empty()) {
+        const QString status = QString::fromStdString(
+            describeProblem(*row.problem, row.line, plan::Language::English));
+        // The status is a clause: the window's sentence without its full stop.
+        QCOMPARE(reasonLine, status.mid(status.indexOf(": ") + 2) + ".");
+    } else if (row.notes.foundAs.empty()) {
         QCOMPARE(reasonLine, QString());
     } else {
-        QVERIFY2(reasonLine.startsWith("Found as " + QString::fromStdString(row.foundAs) + "."),
+        const std::string &found = row.notes.foundAs.front().found;
+        QVERIFY2(reasonLine.startsWith("Found as " + QString::fromStdString(found) + "."),
                  qPrintable(reasonLine));
     }
     // The capacity the feed setting read is the one the plan shows.
