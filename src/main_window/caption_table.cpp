@@ -1,16 +1,20 @@
 #include "main_window/caption_table.h"
 
 #include "main_window/accessible_names.h"
+#include "main_window/cycles/lubricator_choice.h"
 #include "main_window/main_window_controls.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/drop_down_lists.h"
+#include "toolkit/picture_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <array>
+#include <utility>
 
 namespace quenra {
 
@@ -21,10 +25,10 @@ QStringList CaptionTable()
         "Bearing No.:@軸承號碼:", // 1
         "Bearing type:@軸承類型:", // 2
         "Deep groove ball bearings@深溝滾珠軸承", // 3
-        "Self-aligning ball bearings@雙排滾珠軸承", // 4
-        "Cylindrical roller bearings@滾柱軸承", // 5
-        "Taper roller bearings@錐型滾子軸承", // 6
-        "Spherical roller bearings@雙排滾子軸承", // 7
+        "Self-aligning ball bearings@自動調心滾珠軸承", // 4
+        "Cylindrical roller bearings@圓柱滾子軸承", // 5
+        "Taper roller bearings@圓錐滾子軸承", // 6
+        "Spherical roller bearings@自動調心滾子軸承", // 7
         "Outside diameter (D):@軸承外徑(D):", // 8
         "mm@mm", // 9
         "Inner diameter (d):@軸承內徑(d):", // 10
@@ -59,22 +63,22 @@ QStringList CaptionTable()
         "85 °C ~ 100 °C@85 °C ~ 100 °C", // 39
         "Above 100 °C@超過 100 °C", // 40
         "Contamination@粉塵汙染", // 41
-        "Light, non-abrasive dust@無汙染", // 42
-        "Heavy, non-abrasive dust@輕度汙染", // 43
-        "Light, abrasive dust@中度汙染", // 44
-        "Heavy, abrasive dust@重度汙染", // 45
+        "Light, non-abrasive dust@輕度非研磨性粉塵", // 42
+        "Heavy, non-abrasive dust@重度非研磨性粉塵", // 43
+        "Light, abrasive dust@輕度研磨性粉塵", // 44
+        "Heavy, abrasive dust@重度研磨性粉塵", // 45
         "Moisture@水氣濕度", // 46
-        "Humidity mostly below 80 %@濕度低於 80 %", // 47
-        "Humidity 80 % ~ 90 %@濕氣高於 80 %", // 48
-        "Occasional condensation@水氣經常凝結", // 49
-        "Occasional water on housing@直接沖刷", // 50
+        "Humidity mostly below 80 %@濕度大多低於 80 %", // 47
+        "Humidity 80 % ~ 90 %@濕度 80 % ~ 90 %", // 48
+        "Occasional condensation@偶有冷凝水", // 49
+        "Occasional water on housing@軸承座偶爾沾水", // 50
         "Vibration@震動狀況", // 51
-        "Peak below 0.2 ips@低度震動", // 52
-        "Peak between 0.2 to 0.4 ips@中度震動", // 53
-        "Peak above 0.4 ips@高度震動", // 54
+        "Peak below 0.2 ips@振動峰值低於 0.2 ips", // 52
+        "Peak between 0.2 and 0.4 ips@振動峰值 0.2 ~ 0.4 ips", // 53
+        "Peak above 0.4 ips@振動峰值高於 0.4 ips", // 54
         "Shaft orientation@轉軸方向", // 55
         "Horizontal bore centerline@水平", // 56
-        "45 degree bore centerline@傾斜", // 57
+        "45 degree bore centerline@傾斜 45°", // 57
         "Vertical centerline@垂直", // 58
         "Parameter adjustment@參數調整", // 59
         "Adjusted K@調整 K 值", // 60
@@ -240,6 +244,23 @@ void ApplyLanguage(const MainWindowControls &c, int language)
     for (int i = 0; i < 23; ++i)
         setCaption(c.Option7[i], t[62 + i]);
 
+    const QString buttonCaption = workingConditionButtonCaption(language);
+    setCaption(c.Check3, buttonCaption);
+    setCaption(c.modify_work_condition, buttonCaption);
+    for (const auto &[button, tip] : {std::pair {c.lang1, WindowText::EnglishTip},
+                                      std::pair {c.lang2, WindowText::ChineseTip},
+                                      std::pair {c.print_form, WindowText::PrintTip},
+                                      std::pair {c.Image4, WindowText::InformationTip},
+                                      std::pair {c.Image1, WindowText::BearingTip},
+                                      std::pair {c.Image2, WindowText::MotorTip}}) {
+        if (button)
+            button->setToolTip(windowText(tip, language));
+    }
+    // Renaming the entry shown changes the list's text; the cycles know the entry by its place.
+    const QString other = windowText(WindowText::OtherLubricator, language);
+    setOtherEntryCaption(c.Combo2, other);
+    setOtherEntryCaption(c.Combo3, other);
+
     nameControlsByCaption(c, language);
 }
 
@@ -255,6 +276,14 @@ QString windowText(WindowText text, int language)
         "Read as %1@讀作 %1", // ReadAs
         "Not a number@不是數字", // NotANumber
         "Lubricator capacity@潤滑器容量", // LubricatorCapacity
+        "Other@其他", // OtherLubricator
+        // Each language button is named in its own language, so that it is found from either.
+        "English@English", // EnglishTip
+        "Traditional Chinese@繁體中文", // ChineseTip
+        "Print Parameter@列印參數表", // PrintTip
+        "Information@說明", // InformationTip
+        "Bearing@一般軸承", // BearingTip
+        "Electric Motor@電動馬達", // MotorTip
     };
     return captionOf(QString::fromUtf8(Texts[static_cast<int>(text)]), language);
 }

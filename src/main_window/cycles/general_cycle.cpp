@@ -71,7 +71,7 @@ void GeneralCycle::tick()
     // change by the steps after it within the same tick.
     if (m_lubricator->currentText() != m_memory.lubricator) {
         const QString name = m_lubricator->currentText();
-        showLubricatorPicture(m_lubricatorPicture, name);
+        showLubricatorPicture(m_lubricatorPicture, name, isOtherEntry(m_lubricator));
         if (const std::optional<QString> capacity =
                 lubricatorCapacityText(m_data.catalogues.lubricators, name))
             m_capacity->setText(*capacity);

@@ -1,12 +1,15 @@
 #pragma once
 
 // What both calculation cycles do when another lubricator is chosen: show its picture from the
-// picture folder and take its capacity from the catalogue.
+// picture folder and take its capacity from the catalogue. And the lists' "Other" entry, the
+// one after the catalogue's lubricators, which is known by that place whatever its caption.
 
 #include "catalogues/catalogues.h"
 
 #include <QString>
 #include <optional>
+
+class QComboBox;
 
 namespace quenra {
 
@@ -14,13 +17,21 @@ namespace toolkit {
 class PictureBox;
 }
 
-// Shows device/<name>.jpg of the current folder, or no picture for a name starting with "Oth"
-// or a picture that is missing or unreadable.
-void showLubricatorPicture(toolkit::PictureBox *picture, const QString &name);
+// Shows device/<name>.jpg of the current folder; no picture for the "Other" entry, for a name
+// starting with "Oth", or for a picture that is missing or unreadable.
+void showLubricatorPicture(toolkit::PictureBox *picture, const QString &name, bool otherEntry);
 
 // The capacity of the first catalogue line with that name, as the capacity box shows it; no
 // value when no line matches ("Other") or the line has no capacity.
 std::optional<QString> lubricatorCapacityText(const LineStore &lubricators, const QString &name);
+
+// Marks the list's last entry as the "Other" entry. Called once the list is filled with the
+// catalogue's lubricators and that entry.
+void markOtherEntry(QComboBox *list);
+// Whether the list shows its "Other" entry: selected, with the text field still reading it.
+bool isOtherEntry(const QComboBox *list);
+// Gives the "Other" entry its caption in the language shown; a list without one is left alone.
+void setOtherEntryCaption(QComboBox *list, const QString &caption);
 
 // Path of a picture in the picture folder of the current folder.
 QString devicePicturePath(const QString &fileName);

@@ -64,7 +64,7 @@ void MotorCycle::tick()
         if (const std::optional<QString> capacity =
                 lubricatorCapacityText(m_data.catalogues.lubricators, name))
             m_capacity->setText(*capacity);
-        showLubricatorPicture(m_lubricatorPicture, name);
+        showLubricatorPicture(m_lubricatorPicture, name, isOtherEntry(m_lubricator));
     }
 
     // The cap acts before the change test, so the same tick already computes with 24 hours.
