@@ -247,12 +247,12 @@ void ApplyLanguage(const MainWindowControls &c, int language)
     const QString buttonCaption = workingConditionButtonCaption(language);
     setCaption(c.Check3, buttonCaption);
     setCaption(c.modify_work_condition, buttonCaption);
-    for (const auto &[button, tip] : {std::pair {c.lang1, WindowText::EnglishTip},
-                                      std::pair {c.lang2, WindowText::ChineseTip},
-                                      std::pair {c.print_form, WindowText::PrintTip},
-                                      std::pair {c.Image4, WindowText::InformationTip},
-                                      std::pair {c.Image1, WindowText::BearingTip},
-                                      std::pair {c.Image2, WindowText::MotorTip}}) {
+    for (const auto &[button, tip] :
+         {std::pair {c.lang1, WindowText::EnglishTip}, std::pair {c.lang2, WindowText::ChineseTip},
+          std::pair {c.print_form, WindowText::PrintTip},
+          std::pair {c.Image4, WindowText::InformationTip},
+          std::pair {c.Image1, WindowText::BearingTip},
+          std::pair {c.Image2, WindowText::MotorTip}}) {
         if (button)
             button->setToolTip(windowText(tip, language));
     }

@@ -96,7 +96,8 @@ void followSetting(toolkit::CaptionLabel *setting, toolkit::PictureBox *dial)
 
 void setDialLanguage(toolkit::PictureBox *dial, int language)
 {
-    if (auto *follower = dial ? dial->findChild<DialFollower *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+    if (auto *follower =
+            dial ? dial->findChild<DialFollower *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
         follower->setLanguage(language);
 }
 
