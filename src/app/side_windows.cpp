@@ -36,7 +36,7 @@ void connectSideWindows(MainWindow &window)
     QObject::connect(&window, &MainWindow::enlargedPictureRequested, &window,
                      [&window] { BigPictureWindow::open(pictureIndexOf(window)); });
     QObject::connect(&window, &MainWindow::parameterSheetRequested, &window,
-                     [&window] { capture::printParameterSheet(&window); });
+                     [&window] { capture::printParameterSheet(&window, window.languageMode()); });
 }
 
 } // namespace quenra::app

@@ -31,7 +31,8 @@ std::string csvField(std::string_view text)
 
 std::string statusText(const PlanRow &row, Language language)
 {
-    return row.problem ? describeProblem(*row.problem, row.line, language) : std::string(kStatusOk);
+    return row.problem ? describeProblem(*row.problem, row.line, language)
+                       : std::string(statusOk(language));
 }
 
 PlanCsvWriter::PlanCsvWriter(std::ostream &out, Language language)

@@ -162,8 +162,7 @@ int run(const CommandLine &line, int argc, char **argv)
         return kUnreadable;
     }
     if (withProblems > 0) {
-        say(pointCountText(count, withProblems, Language::English)
-            + "; the status column says why");
+        say(problemSummary(count, withProblems, line.language));
         return kSomeProblems;
     }
     return kAllComputed;

@@ -182,6 +182,18 @@ const PrintedCaptions &printedCaptions(Language language)
     return language == Language::English ? kEnglishCaptions : kChineseCaptions;
 }
 
+std::string_view statusOk(Language language)
+{
+    return language == Language::Chinese ? std::string_view("正常") : kStatusOk;
+}
+
+std::string problemSummary(long points, long withProblems, Language language)
+{
+    if (language == Language::Chinese)
+        return pointCountText(points, withProblems, language) + "；原因請見狀態欄";
+    return pointCountText(points, withProblems, language) + "; the status column says why";
+}
+
 std::string pointCountText(long points, long withProblems, Language language)
 {
     if (language == Language::Chinese)

@@ -23,6 +23,8 @@ const std::array<std::string_view, kOutputColumnCount> &outputHeader(Language la
 std::string describeProblem(const PointProblem &problem, long line, Language language);
 
 inline constexpr std::string_view kStatusOk = "ok";
+// The status of a point computed without a problem: "ok", "正常".
+std::string_view statusOk(Language language);
 
 // Captions of the printed plan.
 struct PrintedCaptions
@@ -39,5 +41,8 @@ const PrintedCaptions &printedCaptions(Language language);
 
 // "12 points, 1 with an error" in the language.
 std::string pointCountText(long points, long withProblems, Language language);
+
+// What the terminal is told when some points have problems: the count and where to look.
+std::string problemSummary(long points, long withProblems, Language language);
 
 } // namespace quenra::plan

@@ -2,6 +2,7 @@
 
 #include "calculation/motor_table.h"
 #include "calculation/number_rules.h"
+#include "catalogues/catalogues.h"
 
 #include <algorithm>
 #include <cctype>
@@ -237,6 +238,8 @@ PointReading readPoint(const CsvRecord &record, const ColumnMap &columns)
 
     input.adjustedK = cells.positiveText(Column::K, true);
     input.lubricator = std::string(cells.cell(Column::Lubricator));
+    if (input.lubricator == "其他") // the list's last entry, as a Chinese window shows it
+        input.lubricator = kOtherLubricator;
     input.capacity = cells.positiveText(Column::Capacity);
     return reading;
 }
