@@ -17,7 +17,8 @@ esac
 # and the AppStream data, the manual page formatter, dpkg-shlibdeps for the package's
 # dependencies, Lintian). Then clang with its sanitizer runtimes (scripts/test.sh --sanitize),
 # and libFuzzer for the fuzz targets.
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-crosextra-carlito fonts-noto-cjk
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n
+          fonts-crosextra-carlito fonts-noto-cjk
           xvfb xauth locales
           desktop-file-utils appstream groff-base file dpkg-dev lintian
           clang-14 libclang-rt-14-dev libfuzzer-14-dev)

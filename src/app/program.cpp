@@ -3,6 +3,7 @@
 #include "app/catalogue_folder.h"
 #include "app/command_line.h"
 #include "app/language_memory.h"
+#include "app/qt_texts.h"
 #include "app/side_windows.h"
 #include "aux_windows/splash_window.h"
 #include "main_window/catalogue_warning.h"
@@ -115,6 +116,7 @@ ProgramWindows::ProgramWindows(MainWindowShown shown, std::optional<int> languag
                              nullptr,
                              startLanguage(language, *userSettings(), systemLanguageLocale()));
                          rememberLanguageSwitches(*m_window);
+                         followLanguageWithQtTexts(*m_window);
                          connectSideWindows(*m_window);
                          m_window->show();
                          if (shown)

@@ -1,9 +1,11 @@
 // The language the window opens in: chosen on the command line, else remembered from the last
 // run in the user's settings, else the system's; a settings file that cannot be read or holds
-// nonsense counts as none. The settings live in a temporary folder here.
+// nonsense counts as none. The settings live in a temporary folder here. And Qt's own words
+// follow the language.
 
 #include "app/language_memory.h"
 #include "app/program.h"
+#include "app/qt_texts.h"
 
 #include "main_window/main_window.h"
 #include "support/window_fixture.h"
@@ -11,12 +13,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace quenra;
 using namespace quenra::app;
@@ -51,6 +56,7 @@ private slots:
     void rememberedAcrossWrites();
     void unwritableSettingsAreNotFatal();
     void languageSurvivesRestart();
+    void qtWordsFollowLanguage();
 
 private:
     QString settingsFilePath() const
@@ -216,6 +222,39 @@ void LanguageMemory::languageSurvivesRestart()
     QCOMPARE(chosen.button, QStringLiteral("Modify working condition"));
     QCOMPARE(chosen.lastLubricator, QStringLiteral("Other"));
     QCOMPARE(rememberedLanguage(*userSettings()), std::optional<int>(2));
+}
+
+// The text boxes' context menu and the dialogs' buttons are Qt's words: Chinese while the window
+// is, English again after.
+void LanguageMemory::qtWordsFollowLanguage()
+{
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(translations + QStringLiteral("/qtbase_zh_TW.qm")))
+        QSKIP("Qt's Traditional Chinese translation is not installed");
+    const auto copy = [] { return QCoreApplication::translate("QLineEdit", "&Copy"); };
+    const auto ok = [] { return QCoreApplication::translate("QPlatformTheme", "OK"); };
+    test::WindowFixture f;
+    followLanguageWithQtTexts(*f.window);
+    QCOMPARE(copy(), QStringLiteral("&Copy"));
+    QVERIFY(!qtTextsInChinese(*f.window));
+
+    f.window->switchLanguage(2);
+    QVERIFY(qtTextsInChinese(*f.window));
+    QVERIFY2(copy() != QStringLiteral("&Copy"), qPrintable(copy()));
+    QVERIFY2(ok() != QStringLiteral("OK"), qPrintable(ok()));
+    f.window->switchLanguage(2); // the same language again: one translation, as before
+    QCOMPARE(f.window->findChildren<QTranslator *>().size(), 1);
+
+    f.window->switchLanguage(1);
+    QVERIFY(!qtTextsInChinese(*f.window));
+    QCOMPARE(copy(), QStringLiteral("&Copy"));
+
+    // A window opened in Chinese has them at once; they leave with the window.
+    f.window = std::make_unique<MainWindow>(nullptr, 2);
+    followLanguageWithQtTexts(*f.window);
+    QVERIFY(copy() != QStringLiteral("&Copy"));
+    f.window.reset();
+    QCOMPARE(copy(), QStringLiteral("&Copy"));
 }
 
 QTEST_MAIN(LanguageMemory)
