@@ -277,7 +277,7 @@ QString windowText(WindowText text, int language)
         "Not a number@不是數字", // NotANumber
         "Lubricator capacity@潤滑器容量", // LubricatorCapacity
         "Other@其他", // OtherLubricator
-        // Each language button is named in its own language, so that it is found from either.
+        // The English button keeps its English name in the Chinese window: it is the way back.
         "English@English", // EnglishTip
         "Traditional Chinese@繁體中文", // ChineseTip
         "Print Parameter@列印參數表", // PrintTip
