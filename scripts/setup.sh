@@ -18,7 +18,8 @@ esac
 # data, the manual page formatter, dpkg-shlibdeps for the package's dependencies, Lintian).
 # Then clang with its sanitizer runtimes (scripts/test.sh --sanitize), and libFuzzer for the
 # fuzz targets.
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev fonts-crosextra-carlito fonts-noto-cjk
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
+          fonts-crosextra-carlito fonts-noto-cjk
           libcairo2-dev libpango1.0-dev poppler-utils
           xvfb xauth locales
           desktop-file-utils appstream groff-base file dpkg-dev lintian

@@ -8,6 +8,7 @@ namespace {
 
 const QString CatalogueOption = QStringLiteral("--catalogue");
 const QString UserCatalogueOption = QStringLiteral("--user-catalogue");
+const QString LanguageOption = QStringLiteral("--lang");
 
 CommandLine failure(const QString &error)
 {
@@ -70,6 +71,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 return failure(QStringLiteral(
                     "options '--catalogue' and '--user-catalogue' exclude each other"));
             line.folder = CommandLine::Folder::User;
+        } else if (name == LanguageOption) {
+            if (equals < 0 && i + 1 >= arguments.size())
+                return failure(QStringLiteral("option '--lang' requires en or zh"));
+            const QString value = equals >= 0 ? argument.mid(equals + 1) : arguments.at(++i);
+            if (value == QLatin1String("en"))
+                line.language = 1;
+            else if (value == QLatin1String("zh"))
+                line.language = 2;
+            else
+                return failure(
+                    QStringLiteral("option '--lang' requires en or zh, not '%1'").arg(value));
         } else {
             return failure(QStringLiteral("unrecognized option '%1'").arg(argument));
         }
@@ -95,6 +107,8 @@ QString helpText()
         "                           XDG_DATA_HOME is not set); files missing there are\n"
         "                           copied from the installed sample catalogue, files\n"
         "                           already there are never replaced\n"
+        "      --lang=en|zh       open in English or Traditional Chinese this once;\n"
+        "                           otherwise in the language last used\n"
         "  -h, --help             display this help and exit\n"
         "      --version          output version information and exit\n"
         "\n"

@@ -5,6 +5,7 @@
 //
 //   --catalogue DIR, --catalogue=DIR   read the catalogue files and device/ from DIR
 //   --user-catalogue                   read them from the user's own catalogue folder
+//   --lang en|zh, --lang=en|zh         open in English or Traditional Chinese this once
 //   -h, --help                         print the usage and exit
 //   --version                          print the version and exit
 //
@@ -12,6 +13,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace quenra::app {
 
@@ -23,6 +26,7 @@ struct CommandLine
     Action action = Action::Run;
     Folder folder = Folder::Current;
     QString catalogueFolder; // the DIR of --catalogue, as given
+    std::optional<int> language; // of --lang: 1 English, 2 Traditional Chinese
     QString error; // for Action::Error: what was wrong, one line, without the program name
 };
 

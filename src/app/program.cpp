@@ -2,6 +2,8 @@
 
 #include "app/catalogue_folder.h"
 #include "app/command_line.h"
+#include "app/language_memory.h"
+#include "app/qt_texts.h"
 #include "app/side_windows.h"
 #include "aux_windows/splash_window.h"
 #include "main_window/catalogue_warning.h"
@@ -105,11 +107,16 @@ bool enterCatalogueFolder(const CommandLine &options, const QString &sampleFolde
     return useSample && enter(sampleFolder);
 }
 
-ProgramWindows::ProgramWindows(MainWindowShown shown) : m_splash(std::make_unique<SplashWindow>())
+ProgramWindows::ProgramWindows(MainWindowShown shown, std::optional<int> language)
+    : m_splash(std::make_unique<SplashWindow>())
 {
     QObject::connect(m_splash.get(), &SplashWindow::finished, m_splash.get(),
-                     [this, shown = std::move(shown)] {
-                         m_window = std::make_unique<MainWindow>();
+                     [this, shown = std::move(shown), language] {
+                         m_window = std::make_unique<MainWindow>(
+                             nullptr,
+                             startLanguage(language, *userSettings(), systemLanguageLocale()));
+                         rememberLanguageSwitches(*m_window);
+                         followLanguageWithQtTexts(*m_window);
                          connectSideWindows(*m_window);
                          m_window->show();
                          if (shown)
@@ -165,7 +172,7 @@ int runProgram(int argc, char *argv[], const MainWindowShown &shown)
                               installedSampleFolder(QCoreApplication::applicationDirPath())))
         return 1;
 
-    ProgramWindows windows(shown);
+    ProgramWindows windows(shown, options.language);
     return QApplication::exec();
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quenra {
 class MainWindow;
@@ -33,11 +34,12 @@ int runProgram(int argc, char *argv[], const MainWindowShown &shown = {});
 bool enterCatalogueFolder(const CommandLine &options, const QString &sampleFolder);
 
 // The windows of one run: the splash, shown at once, then the main window wired to the windows
-// beside it. Closing the main window ends the run.
+// beside it, in the language chosen for the run, else the one last used, else the system's;
+// its language switches are remembered for the next run. Closing the main window ends the run.
 class ProgramWindows
 {
 public:
-    explicit ProgramWindows(MainWindowShown shown = {});
+    explicit ProgramWindows(MainWindowShown shown = {}, std::optional<int> language = {});
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;

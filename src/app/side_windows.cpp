@@ -29,10 +29,14 @@ void connectSideWindows(MainWindow &window)
     // The main window is the context of each connection: none outlives it.
     QObject::connect(&window, &MainWindow::helpRequested, &window,
                      [&window] { HelpWindow::showOrRaise(window.languageMode()); });
+    QObject::connect(&window, &MainWindow::languageChanged, &window, [](int language) {
+        if (HelpWindow *help = HelpWindow::loadedWindow())
+            help->setLanguage(language);
+    });
     QObject::connect(&window, &MainWindow::enlargedPictureRequested, &window,
                      [&window] { BigPictureWindow::open(pictureIndexOf(window)); });
     QObject::connect(&window, &MainWindow::parameterSheetRequested, &window,
-                     [&window] { capture::printParameterSheet(&window); });
+                     [&window] { capture::printParameterSheet(&window, window.languageMode()); });
 }
 
 } // namespace quenra::app

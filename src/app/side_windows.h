@@ -1,9 +1,10 @@
 #pragma once
 
 // The windows beside the main window, opened on its requests: the help window in the main
-// window's language, the enlarged bearing picture following the main window's picture, and the
-// parameter sheet of the main window. The program's start wires them once, right after it
-// creates the main window; the tests of these windows wire the real main window the same way.
+// window's language, which it follows while open, the enlarged bearing picture following the main
+// window's picture, and the parameter sheet of the main window. The program's start wires them
+// once, right after it creates the main window; the tests of these windows wire the real main
+// window the same way.
 
 namespace quenra {
 class MainWindow;

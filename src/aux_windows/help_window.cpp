@@ -10,10 +10,11 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
 
 namespace quenra {
 
@@ -22,6 +23,14 @@ namespace {
 QPointer<HelpWindow> loadedHelp;
 
 const QSize SymbolPixels(225, 225);
+// The text's place at the design size: from its corner to the window's other edges, these
+// margins stay when the window is resized.
+constexpr int TextLeft = 960;
+constexpr int TextTop = 240;
+constexpr int TextWidth = 6012;
+constexpr int TextHeight = 2172;
+constexpr int WindowWidth = 7296;
+constexpr int WindowHeight = 2652;
 
 // The paragraph's face: a Traditional Chinese UI typeface that also carries Latin letters.
 QFont paragraphFont()
@@ -49,15 +58,15 @@ HelpWindow::HelpWindow(int languageMode)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint),
       m_image1(new toolkit::PictureBox(this)),
-      m_label1(new QLabel(this))
+      m_label1(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("help"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(helpTitle(1));
     // Esc closes it, as it closes the parameter sheet.
     closeOnEscape(this);
     setWindowIcon(QIcon(QString::fromLatin1(pictures::WindowIcon)));
-    toolkit::setTwipSize(this, 7296, 2652);
+    toolkit::setTwipSize(this, WindowWidth, WindowHeight);
 
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setStretch(true);
@@ -67,16 +76,42 @@ HelpWindow::HelpWindow(int languageMode)
                                                     palette().color(QPalette::Window));
     m_image1->setPicture(QPixmap::fromImage(symbol), pictures::HelpSymbol);
 
+    // A read-only text on the window's face that scrolls; the keyboard scrolls it too.
     m_label1->setObjectName(QStringLiteral("Label1"));
-    toolkit::setTwipGeometry(m_label1, 960, 240, 6012, 2172);
+    toolkit::setTwipGeometry(m_label1, TextLeft, TextTop, TextWidth, TextHeight);
     m_label1->setFont(paragraphFont());
-    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label1->setWordWrap(true);
-    m_label1->setText(QStringLiteral("..."));
+    m_label1->setFrameShape(QFrame::NoFrame);
+    m_label1->setOpenLinks(false);
+    m_label1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_label1->setLineWrapMode(QTextEdit::WidgetWidth);
+    QPalette face = m_label1->palette();
+    face.setColor(QPalette::Base, palette().color(QPalette::Window));
+    m_label1->setPalette(face);
+    m_label1->document()->setDocumentMargin(0);
+    m_label1->setPlainText(QStringLiteral("..."));
+    setFocusProxy(m_label1);
 
-    const QString paragraph = helpParagraph(languageMode);
-    if (!paragraph.isNull())
-        m_label1->setText(paragraph);
+    setLanguage(languageMode);
+}
+
+void HelpWindow::setLanguage(int languageMode)
+{
+    const QString text = helpText(languageMode);
+    if (text.isNull())
+        return;
+    setWindowTitle(helpTitle(languageMode));
+    m_label1->setHtml(text);
+    m_label1->verticalScrollBar()->setValue(0);
+}
+
+void HelpWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int right = toolkit::twipsToPixels(WindowWidth - TextLeft - TextWidth);
+    const int bottom = toolkit::twipsToPixels(WindowHeight - TextTop - TextHeight);
+    const QPoint corner = m_label1->pos();
+    m_label1->resize(qMax(1, width() - corner.x() - right),
+                     qMax(1, height() - corner.y() - bottom));
 }
 
 HelpWindow *HelpWindow::showOrRaise(int languageMode)

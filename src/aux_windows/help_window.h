@@ -1,11 +1,11 @@
 #pragma once
 
-// The help window `help`: the information symbol and one paragraph on what the calculator
-// rests on, in the language current when the window is loaded.
+// The help window `help`: the information symbol and the help text, which scrolls, in the
+// language of the main window; an open window follows a language switch.
 
 #include <QWidget>
 
-class QLabel;
+class QTextBrowser;
 
 namespace quenra {
 
@@ -25,12 +25,19 @@ public:
     // The loaded window, or nullptr; closing the window unloads it.
     static HelpWindow *loadedWindow();
 
+    // Writes the title and the text in languageMode, the text scrolled back to its top; any
+    // other mode leaves them as they are.
+    void setLanguage(int languageMode);
+
+protected:
+    // The text takes the room a larger window gives it.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
-    // Loading sets Label1's caption from the language mode.
     explicit HelpWindow(int languageMode);
 
     toolkit::PictureBox *m_image1;
-    QLabel *m_label1;
+    QTextBrowser *m_label1;
 };
 
 } // namespace quenra

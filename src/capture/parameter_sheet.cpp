@@ -3,6 +3,7 @@
 #include "capture/capture_file.h"
 #include "capture/sheet_layout.h"
 #include "capture/sheet_preview.h"
+#include "capture/sheet_texts.h"
 #include "capture/window_capture.h"
 #include "toolkit/event_pump.h"
 #include "toolkit/stop_message.h"
@@ -29,7 +30,7 @@ SheetPreview *sheetPreview(QWidget *mainWindow)
 
 } // namespace
 
-bool printParameterSheet(QWidget *mainWindow)
+bool printParameterSheet(QWidget *mainWindow, int language)
 {
     // Events run while the capture waits for the window manager; nothing they start may
     // begin a second sheet inside this one.
@@ -56,14 +57,14 @@ bool printParameterSheet(QWidget *mainWindow)
 
     if (!saved) {
         toolkit::stopMessage(mainWindow,
-                             QStringLiteral("The parameter sheet could not be saved as %1: %2.")
-                                 .arg(shownName(path), reason));
+                             sheetText(SheetText::NotSaved, language).arg(shownName(path), reason));
         return false;
     }
-    if (!sheetPreview(mainWindow)->showPicture(path, &reason)) {
+    SheetPreview *preview = sheetPreview(mainWindow);
+    preview->setLanguage(language);
+    if (!preview->showPicture(path, &reason)) {
         toolkit::stopMessage(mainWindow,
-                             QStringLiteral("The parameter sheet %1 could not be shown: %2.")
-                                 .arg(shownName(path), reason));
+                             sheetText(SheetText::NotShown, language).arg(shownName(path), reason));
         return false;
     }
     return true;

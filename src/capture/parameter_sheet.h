@@ -12,6 +12,8 @@ namespace quenra::capture {
 // timers); a file that cannot be written or shown gives a message naming the file and the
 // reason. True when the preview shows the new sheet. The preview is a child window of
 // mainWindow named "sheet_preview", made on the first click and reused after.
-bool printParameterSheet(QWidget *mainWindow);
+// The preview and the messages speak the main window's language (1 English, 2 Traditional
+// Chinese).
+bool printParameterSheet(QWidget *mainWindow, int language = 1);
 
 } // namespace quenra::capture

@@ -1,6 +1,7 @@
 #include "capture/sheet_preview.h"
 
 #include "capture/sheet_output.h"
+#include "capture/sheet_texts.h"
 #include "toolkit/stop_message.h"
 
 #include <QDir>
@@ -81,7 +82,6 @@ private:
 SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QLatin1String(ObjectName));
-    setWindowTitle(QStringLiteral("Parameter sheet"));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ScreenColour);
     colours.setColor(QPalette::WindowText, TextColour);
@@ -90,12 +90,12 @@ SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("sheet_file"));
-    auto *print = barButton(QStringLiteral("Print..."), "sheet_print", this);
-    auto *pdf = barButton(QStringLiteral("Save as PDF..."), "sheet_save_pdf", this);
-    auto *close = barButton(QStringLiteral("Close"), "sheet_close", this);
+    auto *print = m_print = barButton(QString(), "sheet_print", this);
+    auto *pdf = m_savePdf = barButton(QString(), "sheet_save_pdf", this);
+    auto *close = m_close = barButton(QString(), "sheet_close", this);
     print->setShortcut(QKeySequence::Print);
     pdf->setShortcut(QKeySequence::Save);
-    close->setToolTip(QStringLiteral("Close (Esc)"));
+    setLanguage(m_language);
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 6, 8, 6);
@@ -114,6 +114,16 @@ SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(print, &QPushButton::clicked, this, &SheetPreview::askAndPrint);
     connect(pdf, &QPushButton::clicked, this, &SheetPreview::askAndSavePdf);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void SheetPreview::setLanguage(int language)
+{
+    m_language = language;
+    setWindowTitle(sheetText(SheetText::Title, language));
+    m_print->setText(sheetText(SheetText::Print, language));
+    m_savePdf->setText(sheetText(SheetText::SavePdf, language));
+    m_close->setText(sheetText(SheetText::Close, language));
+    m_close->setToolTip(sheetText(SheetText::CloseTip, language));
 }
 
 bool SheetPreview::showPicture(const QString &path, QString *reason)
@@ -167,7 +177,7 @@ void SheetPreview::askAndPrint()
     if (m_picture.isNull())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Parameter sheet"));
+    printer.setDocName(sheetText(SheetText::Title, m_language));
     printer.setPageOrientation(sheetOrientation(m_picture));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -177,8 +187,7 @@ void SheetPreview::askAndPrint()
     const QString device = printer.outputFileName().isEmpty()
         ? printer.printerName()
         : QDir::toNativeSeparators(printer.outputFileName());
-    toolkit::stopMessage(
-        this, QStringLiteral("The parameter sheet could not be printed on %1.").arg(device));
+    toolkit::stopMessage(this, sheetText(SheetText::NotPrinted, m_language).arg(device));
 }
 
 void SheetPreview::askAndSavePdf()
@@ -186,17 +195,17 @@ void SheetPreview::askAndSavePdf()
     if (m_picture.isNull())
         return;
     QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), defaultPdfPath(),
-                                     QStringLiteral("PDF documents (*.pdf)"));
+        QFileDialog::getSaveFileName(this, sheetText(SheetText::SavePdfDialog, m_language),
+                                     defaultPdfPath(), sheetText(SheetText::PdfFilter, m_language));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     QString reason;
     if (!saveAsPdf(path, &reason))
-        toolkit::stopMessage(this,
-                             QStringLiteral("The parameter sheet could not be saved as %1: %2.")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+        toolkit::stopMessage(
+            this,
+            sheetText(SheetText::NotSaved, m_language).arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace quenra::capture

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPrinter;
+class QPushButton;
 
 namespace quenra::capture {
 
@@ -24,6 +25,10 @@ public:
 
     // A window of its own that closes with its parent.
     explicit SheetPreview(QWidget *parent = nullptr);
+
+    // The title, the buttons, the dialogs and the messages in the main window's language
+    // (1 English, 2 Traditional Chinese); English until set.
+    void setLanguage(int language);
 
     // Reads the picture file and shows it full-screen in front. A file that cannot be read as
     // a picture leaves the preview as it was and gives false with the reason.
@@ -45,6 +50,10 @@ private:
 
     SheetPicture *m_view = nullptr;
     QLabel *m_name = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_savePdf = nullptr;
+    QPushButton *m_close = nullptr;
+    int m_language = 1;
     QString m_path;
     QImage m_picture;
 };

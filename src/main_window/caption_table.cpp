@@ -1,17 +1,21 @@
 #include "main_window/caption_table.h"
 
 #include "main_window/accessible_names.h"
+#include "main_window/cycles/lubricator_choice.h"
 #include "main_window/main_window_controls.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/drop_down_lists.h"
 #include "wording/caption_table.h"
+#include "toolkit/picture_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <array>
+#include <utility>
 
 namespace quenra {
 
@@ -158,6 +162,23 @@ void ApplyLanguage(const MainWindowControls &c, int language)
     for (int i = 0; i < 23; ++i)
         setCaption(c.Option7[i], t[62 + i]);
 
+    const QString buttonCaption = workingConditionButtonCaption(language);
+    setCaption(c.Check3, buttonCaption);
+    setCaption(c.modify_work_condition, buttonCaption);
+    for (const auto &[button, tip] :
+         {std::pair {c.lang1, WindowText::EnglishTip}, std::pair {c.lang2, WindowText::ChineseTip},
+          std::pair {c.print_form, WindowText::PrintTip},
+          std::pair {c.Image4, WindowText::InformationTip},
+          std::pair {c.Image1, WindowText::BearingTip},
+          std::pair {c.Image2, WindowText::MotorTip}}) {
+        if (button)
+            button->setToolTip(windowText(tip, language));
+    }
+    // Renaming the entry shown changes the list's text; the cycles know the entry by its place.
+    const QString other = windowText(WindowText::OtherLubricator, language);
+    setOtherEntryCaption(c.Combo2, other);
+    setOtherEntryCaption(c.Combo3, other);
+
     nameControlsByCaption(c, language);
 }
 
@@ -173,6 +194,14 @@ QString windowText(WindowText text, int language)
         "Read as %1@讀作 %1", // ReadAs
         "Not a number@不是數字", // NotANumber
         "Lubricator capacity@潤滑器容量", // LubricatorCapacity
+        "Other@其他", // OtherLubricator
+        // The English button keeps its English name in the Chinese window: it is the way back.
+        "English@English", // EnglishTip
+        "Traditional Chinese@繁體中文", // ChineseTip
+        "Print Parameter@列印參數表", // PrintTip
+        "Information@說明", // InformationTip
+        "Bearing@一般軸承", // BearingTip
+        "Electric Motor@電動馬達", // MotorTip
     };
     return captionOf(QString::fromUtf8(Texts[static_cast<int>(text)]), language);
 }

@@ -27,12 +27,14 @@ QString captionOf(const QString &entry, int language);
 
 // Sets the captions of the table's controls in `language` and refills Combo1 with the five
 // bearing types, keeping the entry that was selected (the first fill selects the first); the
-// selection shows its picture at once. Then names the controls after their captions for screen
-// readers. Changes nothing but captions and those names; does not repaint and does not change
-// LanguageMode.
+// selection shows its picture at once. Also writes, in that language, the captions of the
+// working-conditions push button and Check3, the tooltips of the top bar's picture buttons and
+// the lubricator lists' "Other" entry. Then names the controls after their captions for screen
+// readers. Changes nothing but captions, tooltips and those names; does not repaint and does
+// not change LanguageMode.
 void ApplyLanguage(const MainWindowControls &controls, int language);
 
-// The caption the language buttons give the working-conditions push button and Check3.
+// The caption of the working-conditions push button and Check3.
 QString workingConditionButtonCaption(int language);
 
 // Texts the window writes besides its captions, kept in the same "English@Chinese" form.
@@ -40,6 +42,13 @@ enum class WindowText {
     ReadAs, // tooltip of a number box read only in part; %1 is the number read
     NotANumber, // tooltip of a number box read as no number
     LubricatorCapacity, // what screen readers call the capacity box beside the lubricator list
+    OtherLubricator, // the lubricator lists' last entry, for a lubricator not in the catalogue
+    EnglishTip, // tooltips of the top bar's picture buttons, which screen readers read out
+    ChineseTip,
+    PrintTip,
+    InformationTip,
+    BearingTip,
+    MotorTip,
 };
 QString windowText(WindowText text, int language);
 

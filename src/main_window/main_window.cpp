@@ -4,6 +4,8 @@
 #include "main_window/caption_table.h"
 #include "main_window/catalogue_warning.h"
 #include "main_window/cycles/calculations.h"
+#include "main_window/cycles/dial_picture.h"
+#include "main_window/cycles/lubricator_choice.h"
 #include "main_window/general_bearing_panel.h"
 #include "main_window/keyboard_access.h"
 #include "main_window/motor_panel.h"
@@ -68,11 +70,12 @@ QTimer *makeTimer(QObject *owner, const char *name)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QWidget(parent), m_slidePause(&toolkit::pauseMs)
+MainWindow::MainWindow(QWidget *parent, int language)
+    : QWidget(parent), m_slidePause(&toolkit::pauseMs)
 {
     buildControls();
     connectControls();
-    runStartUp();
+    runStartUp(language == ChineseLanguage ? ChineseLanguage : EnglishLanguage);
 }
 
 MainWindow::~MainWindow() = default; // Calculations is complete here
@@ -194,7 +197,7 @@ void MainWindow::buildReasonLine()
 
 // The start-up sequence, in its order. A missing catalogue ends it after its message; the
 // window opens all the same, with what the steps before produced.
-void MainWindow::runStartUp()
+void MainWindow::runStartUp(int language)
 {
     const MainWindowControls &c = m_controls;
     toolkit::setFillColour(this, look::windowColour());
@@ -204,8 +207,10 @@ void MainWindow::runStartUp()
     toolkit::setTwipTop(c.Frame1[5], toolkit::twipTop(c.Frame1[1]));
     toolkit::setTwipTop(c.Frame1[10], toolkit::twipTop(c.Frame1[1]));
 
-    m_languageMode = EnglishLanguage;
-    ApplyLanguage(c, EnglishLanguage);
+    m_languageMode = language;
+    ApplyLanguage(c, language);
+    setDialLanguage(c.Image6, language);
+    setDialLanguage(c.Image8, language);
 
     c.Text51->setText(QString::number(c.VScroll1->value()));
     c.Text20->setText(QString::number(c.VScroll2->value()));
@@ -231,8 +236,13 @@ bool MainWindow::loadCatalogueFiles()
     toolkit::replaceListItems(c.Combo2, entries);
     toolkit::replaceListItems(c.Combo3, entries);
     if (load.lubricatorListComplete) {
-        c.Combo2->setCurrentIndex(0);
-        c.Combo3->setCurrentIndex(0);
+        // The last entry is "Other", shown in the window's language.
+        const QString other = windowText(WindowText::OtherLubricator, m_languageMode);
+        for (QComboBox *list : {c.Combo2, c.Combo3}) {
+            markOtherEntry(list);
+            setOtherEntryCaption(list, other);
+            list->setCurrentIndex(0);
+        }
     }
 
     for (const std::string &warning : load.warnings)
@@ -259,10 +269,9 @@ void MainWindow::switchLanguage(int language)
     ApplyLanguage(c, language);
     m_numberMarks->applyLanguage();
     m_reasonDisplay->refresh();
+    setDialLanguage(c.Image6, language);
+    setDialLanguage(c.Image8, language);
     toolkit::repaintNow(this);
-    const QString buttonCaption = workingConditionButtonCaption(language);
-    c.Check3->setText(buttonCaption);
-    c.modify_work_condition->setText(buttonCaption);
     if (!c.Frame1[0]->isHidden())
         ShowBearingPicture();
     if (!c.Frame1[9]->isHidden()) {
@@ -270,6 +279,7 @@ void MainWindow::switchLanguage(int language)
         if (series >= 0)
             SelectMotorOption(series);
     }
+    emit languageChanged(language);
 }
 
 void MainWindow::setSlidePause(PauseFunction pause)

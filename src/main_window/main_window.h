@@ -37,7 +37,8 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Opens in `language` (1 English, 2 Traditional Chinese; any other reads as English).
+    explicit MainWindow(QWidget *parent = nullptr, int language = 1);
     ~MainWindow() override;
 
     // Every control, by its control name.
@@ -89,6 +90,9 @@ signals:
     void helpRequested(); // click of Image4
     void enlargedPictureRequested(); // click of a bearing picture, Image50(k)
     void parameterSheetRequested(); // click of print_form
+    // After every language switch (also to the language already in use), with the new
+    // languageMode().
+    void languageChanged(int language);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -103,7 +107,7 @@ private:
     GeneralCycleControls generalCycleControls() const;
     MotorCycleControls motorCycleControls() const;
     void connectControls();
-    void runStartUp();
+    void runStartUp(int language);
     bool loadCatalogueFiles();
     void buildCalculationTables();
     void slideWorkingConditionsIn();

@@ -173,8 +173,7 @@ int run(const CommandLine &line)
         return kUnreadable;
     }
     if (withProblems > 0 || withWarnings > 0)
-        say(pointCountText(count, withProblems, Language::English, withWarnings)
-            + "; the status column says why");
+        say(problemSummary(count, withProblems, line.language, withWarnings));
     return withProblems > 0 ? kSomeProblems : kAllComputed;
 }
 

@@ -141,6 +141,19 @@ std::string describeProblem(const PointProblem &problem, long line, Language lan
     return "第 " + std::to_string(line) + " 行：" + chineseReason(problem);
 }
 
+std::string_view statusOk(Language language)
+{
+    return language == Language::Chinese ? std::string_view("正常") : kStatusOk;
+}
+
+std::string problemSummary(long points, long withProblems, Language language, long withWarnings)
+{
+    const std::string counted = pointCountText(points, withProblems, language, withWarnings);
+    if (language == Language::Chinese)
+        return counted + "；原因請見狀態欄";
+    return counted + "; the status column says why";
+}
+
 std::string pointCountText(long points, long withProblems, Language language, long withWarnings)
 {
     if (language == Language::Chinese)

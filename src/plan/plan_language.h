@@ -24,10 +24,17 @@ const std::array<std::string_view, kOutputColumnCount> &outputHeader(Language la
 std::string describeProblem(const PointProblem &problem, long line, Language language);
 
 inline constexpr std::string_view kStatusOk = "ok";
+// The status of a point computed without a problem: "ok", "正常".
+std::string_view statusOk(Language language);
 
 // "12 points, 1 with an error, 3 with warnings" in the language; the warnings only when there
 // are any.
 std::string pointCountText(long points, long withProblems, Language language,
+                           long withWarnings = 0);
+
+// What the terminal is told when some points have problems or warnings: the count and where to
+// look.
+std::string problemSummary(long points, long withProblems, Language language,
                            long withWarnings = 0);
 
 } // namespace quenra::plan

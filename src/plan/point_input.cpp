@@ -2,6 +2,7 @@
 
 #include "calculation/motor_table.h"
 #include "calculation/number_rules.h"
+#include "catalogues/catalogues.h"
 
 #include <algorithm>
 #include <cctype>
@@ -232,6 +233,8 @@ PointReading readPoint(const CsvRecord &record, const ColumnMap &columns)
 
     input.adjustedK = cells.numberText(Column::K);
     input.lubricator = std::string(cells.cell(Column::Lubricator));
+    if (input.lubricator == "其他") // the list's last entry, as a Chinese window shows it
+        input.lubricator = kOtherLubricator;
     input.capacity = cells.numberText(Column::Capacity);
     return reading;
 }

@@ -57,7 +57,7 @@ std::string statusText(const PlanRow &row, Language language)
     else if (notes.overSupply)
         text = std::string(w.overSupply) + fixedForm(*notes.overSupply, 1);
     else
-        text = std::string(kStatusOk);
+        text = std::string(statusOk(language));
     const auto add = [&](const std::string &part) { text += std::string(w.partSeparator) + part; };
     for (const FoundAs &found : notes.foundAs) {
         add(std::string(found.what == FoundAs::Lubricator ? w.lubricatorFound : w.bearingFound)

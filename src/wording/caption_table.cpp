@@ -9,10 +9,10 @@ const std::array<std::string_view, kCaptionCount> &captionTable()
         "Bearing No.:@軸承號碼:", // 1
         "Bearing type:@軸承類型:", // 2
         "Deep groove ball bearings@深溝滾珠軸承", // 3
-        "Self-aligning ball bearings@雙排滾珠軸承", // 4
-        "Cylindrical roller bearings@滾柱軸承", // 5
-        "Taper roller bearings@錐型滾子軸承", // 6
-        "Spherical roller bearings@雙排滾子軸承", // 7
+        "Self-aligning ball bearings@自動調心滾珠軸承", // 4
+        "Cylindrical roller bearings@圓柱滾子軸承", // 5
+        "Taper roller bearings@圓錐滾子軸承", // 6
+        "Spherical roller bearings@自動調心滾子軸承", // 7
         "Outside diameter (D):@軸承外徑(D):", // 8
         "mm@mm", // 9
         "Inner diameter (d):@軸承內徑(d):", // 10
@@ -47,22 +47,22 @@ const std::array<std::string_view, kCaptionCount> &captionTable()
         "85 °C ~ 100 °C@85 °C ~ 100 °C", // 39
         "Above 100 °C@超過 100 °C", // 40
         "Contamination@粉塵汙染", // 41
-        "Light, non-abrasive dust@無汙染", // 42
-        "Heavy, non-abrasive dust@輕度汙染", // 43
-        "Light, abrasive dust@中度汙染", // 44
-        "Heavy, abrasive dust@重度汙染", // 45
+        "Light, non-abrasive dust@輕度非研磨性粉塵", // 42
+        "Heavy, non-abrasive dust@重度非研磨性粉塵", // 43
+        "Light, abrasive dust@輕度研磨性粉塵", // 44
+        "Heavy, abrasive dust@重度研磨性粉塵", // 45
         "Moisture@水氣濕度", // 46
-        "Humidity mostly below 80 %@濕度低於 80 %", // 47
-        "Humidity 80 % ~ 90 %@濕氣高於 80 %", // 48
-        "Occasional condensation@水氣經常凝結", // 49
-        "Occasional water on housing@直接沖刷", // 50
+        "Humidity mostly below 80 %@濕度大多低於 80 %", // 47
+        "Humidity 80 % ~ 90 %@濕度 80 % ~ 90 %", // 48
+        "Occasional condensation@偶有冷凝水", // 49
+        "Occasional water on housing@軸承座偶爾沾水", // 50
         "Vibration@震動狀況", // 51
-        "Peak below 0.2 ips@低度震動", // 52
-        "Peak between 0.2 to 0.4 ips@中度震動", // 53
-        "Peak above 0.4 ips@高度震動", // 54
+        "Peak below 0.2 ips@振動峰值低於 0.2 ips", // 52
+        "Peak between 0.2 and 0.4 ips@振動峰值 0.2 ~ 0.4 ips", // 53
+        "Peak above 0.4 ips@振動峰值高於 0.4 ips", // 54
         "Shaft orientation@轉軸方向", // 55
         "Horizontal bore centerline@水平", // 56
-        "45 degree bore centerline@傾斜", // 57
+        "45 degree bore centerline@傾斜 45°", // 57
         "Vertical centerline@垂直", // 58
         "Parameter adjustment@參數調整", // 59
         "Adjusted K@調整 K 值", // 60

@@ -57,6 +57,8 @@ class CommandLineTest : public QObject
 private slots:
     void reading_data();
     void reading();
+    void languageOption_data();
+    void languageOption();
     void helpAndVersion_data();
     void helpAndVersion();
     void refusedWithoutWindow_data();
@@ -150,6 +152,41 @@ void CommandLineTest::reading()
     QCOMPARE(line.error, error);
 }
 
+void CommandLineTest::languageOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("language"); // 0: none chosen
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("none") << QStringList {} << 0 << "";
+    QTest::newRow("en") << QStringList {"--lang", "en"} << 1 << "";
+    QTest::newRow("zh after =") << QStringList {"--lang=zh"} << 2 << "";
+    QTest::newRow("the last counts") << QStringList {"--lang=zh", "--lang", "en"} << 1 << "";
+    QTest::newRow("beside a folder") << QStringList {"--user-catalogue", "--lang", "zh"} << 2 << "";
+    QTest::newRow("another language")
+        << QStringList {"--lang", "fr"} << 0 << "option '--lang' requires en or zh, not 'fr'";
+    QTest::newRow("locale name") << QStringList {"--lang=zh_TW"} << 0
+                                 << "option '--lang' requires en or zh, not 'zh_TW'";
+    QTest::newRow("upper case") << QStringList {"--lang=ZH"} << 0
+                                << "option '--lang' requires en or zh, not 'ZH'";
+    QTest::newRow("empty after =")
+        << QStringList {"--lang="} << 0 << "option '--lang' requires en or zh, not ''";
+    QTest::newRow("missing at the end")
+        << QStringList {"--lang"} << 0 << "option '--lang' requires en or zh";
+}
+
+void CommandLineTest::languageOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, language);
+    QFETCH(QString, error);
+
+    const CommandLine line = parseCommandLine(arguments);
+    QCOMPARE(line.action, error.isEmpty() ? CommandLine::Action::Run : CommandLine::Action::Error);
+    QCOMPARE(line.error, error);
+    QCOMPARE(line.language.value_or(0), language);
+}
+
 void CommandLineTest::helpAndVersion_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -158,6 +195,7 @@ void CommandLineTest::helpAndVersion_data()
     const QStringList help = {"Usage: quenra [OPTION]...\n",
                               "--catalogue=DIR",
                               "--user-catalogue",
+                              "--lang=en|zh",
                               "$XDG_DATA_HOME/quenra",
                               "~/.local/share/quenra",
                               "-h, --help",
@@ -200,6 +238,9 @@ void CommandLineTest::refusedWithoutWindow_data()
     QTest::newRow("unknown option") << QStringList {"--frobnicate"} << 2
                                     << "quenra: unrecognized option '--frobnicate'\n"
                                        "Try 'quenra --help' for more information.\n";
+    QTest::newRow("another language") << QStringList {"--lang", "de"} << 2
+                                      << "quenra: option '--lang' requires en or zh, not 'de'\n"
+                                         "Try 'quenra --help' for more information.\n";
     QTest::newRow("folder missing") << QStringList {"--catalogue"} << 2
                                     << "quenra: option '--catalogue' requires a folder\n"
                                        "Try 'quenra --help' for more information.\n";

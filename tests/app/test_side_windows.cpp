@@ -3,7 +3,6 @@
 // picture, the parameter sheet from the print button; closing the main window; and the splash
 // handing over to the main window as the program's start does.
 
-#include "support/expected_help_text.h"
 #include "support/main_window_driver.h"
 
 #include "aux_windows/big_picture_window.h"
@@ -16,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <memory>
@@ -30,8 +31,14 @@ namespace {
 // A tick of the enlarged picture is due within 400 ms; a busy machine gets a little more.
 constexpr int FollowTimeoutMs = BigPictureWindow::FollowIntervalMs + 150;
 
-using quenra::test::Chinese;
-using quenra::test::English;
+// A heading of the help text in each language.
+const QString EnglishHeading = QStringLiteral("How to use the window");
+const QString ChineseHeading = QStringLiteral("如何使用視窗");
+
+QString helpText(const QWidget *help)
+{
+    return help->findChild<QTextBrowser *>(QStringLiteral("Label1"))->toPlainText();
+}
 
 // A clock whose text the test sets; the splash only cares when it changes.
 struct SetClock
@@ -54,7 +61,8 @@ private slots:
 
     void helpOpensInCurrentLanguage_data();
     void helpOpensInCurrentLanguage();
-    void helpKeepsItsLanguageUntilReopened();
+    void helpFollowsLanguageSwitch();
+    void sheetPreviewSpeaksWindowLanguage();
 
     void bigPictureFollowsMainWindow_data();
     void bigPictureFollowsMainWindow();
@@ -82,15 +90,17 @@ void SideWindows::cleanup()
 void SideWindows::helpOpensInCurrentLanguage_data()
 {
     QTest::addColumn<bool>("chinese");
-    QTest::addColumn<QString>("paragraph");
-    QTest::newRow("English") << false << English;
-    QTest::newRow("Traditional Chinese") << true << Chinese;
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << false << EnglishHeading << "Information";
+    QTest::newRow("Traditional Chinese") << true << ChineseHeading << "說明";
 }
 
 void SideWindows::helpOpensInCurrentLanguage()
 {
     QFETCH(bool, chinese);
-    QFETCH(QString, paragraph);
+    QFETCH(QString, heading);
+    QFETCH(QString, title);
     ProgramWindowFixture f;
     showWindow(f);
     if (QTest::currentTestFailed())
@@ -102,8 +112,8 @@ void SideWindows::helpOpensInCurrentLanguage()
     QPointer<HelpWindow> help = HelpWindow::loadedWindow();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));
-    QCOMPARE(help->windowTitle(), QStringLiteral("Information"));
-    QCOMPARE(help->findChild<QLabel *>(QStringLiteral("Label1"))->text(), paragraph);
+    QCOMPARE(help->windowTitle(), title);
+    QVERIFY(helpText(help).contains(heading));
     // No owner: it is a window of its own, not a child of the main window.
     QCOMPARE(help->parentWidget(), nullptr);
 
@@ -121,10 +131,12 @@ void SideWindows::helpOpensInCurrentLanguage()
     click(f.control("Image4"));
     QCOMPARE(HelpWindow::loadedWindow(), help.data());
     QTRY_VERIFY(!help->isMinimized());
-    QCOMPARE(help->findChild<QLabel *>(QStringLiteral("Label1"))->text(), paragraph);
+    QVERIFY(helpText(help).contains(heading));
 }
 
-void SideWindows::helpKeepsItsLanguageUntilReopened()
+// An open help window follows each switch of the main window, by button and by key; reopened,
+// it is in the language of the moment.
+void SideWindows::helpFollowsLanguageSwitch()
 {
     ProgramWindowFixture f;
     showWindow(f);
@@ -133,21 +145,62 @@ void SideWindows::helpKeepsItsLanguageUntilReopened()
     click(f.control("Image4"));
     QPointer<HelpWindow> help = HelpWindow::loadedWindow();
     QVERIFY(help);
-    auto *label = help->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(helpText(help).contains(EnglishHeading));
 
     click(f.control("lang2"));
-    click(f.control("Image4"));
     QCOMPARE(HelpWindow::loadedWindow(), help.data());
-    QCOMPARE(label->text(), English);
+    QVERIFY(helpText(help).contains(ChineseHeading));
+    QCOMPARE(help->windowTitle(), QStringLiteral("說明"));
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.window->languageMode(), 1);
+    QVERIFY(helpText(help).contains(EnglishHeading));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Information"));
 
+    click(f.control("lang2"));
     help->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!help);
     click(f.control("Image4"));
     QVERIFY(HelpWindow::loadedWindow());
-    QCOMPARE(HelpWindow::loadedWindow()->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-             Chinese);
-    QCOMPARE(HelpWindow::loadedWindow()->windowTitle(), QStringLiteral("Information"));
+    QVERIFY(helpText(HelpWindow::loadedWindow()).contains(ChineseHeading));
+}
+
+// The parameter sheet's preview: its title and buttons in the main window's language at the
+// moment of the click.
+void SideWindows::sheetPreviewSpeaksWindowLanguage()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    EnvironmentOverride tempVariable("temp", temp.path());
+    ProgramWindowFixture f;
+    showWindow(f);
+    if (QTest::currentTestFailed())
+        return;
+
+    const struct
+    {
+        const char *button;
+        QStringList captions; // title, print, save as PDF, close, close's tooltip
+    } languages[] = {
+        {"lang2", {"參數表", "列印...", "存成 PDF...", "關閉", "關閉 (Esc)"}},
+        {"lang1", {"Parameter sheet", "Print...", "Save as PDF...", "Close", "Close (Esc)"}},
+    };
+    for (const auto &language : languages) {
+        click(f.control(language.button));
+        click(f.control("print_form"));
+        auto *preview = f.window->findChild<QWidget *>(QStringLiteral("sheet_preview"));
+        QVERIFY(preview && preview->isVisible());
+        const auto button = [preview](const char *name) {
+            return preview->findChild<QPushButton *>(QLatin1String(name));
+        };
+        QCOMPARE((QStringList {preview->windowTitle(), button("sheet_print")->text(),
+                               button("sheet_save_pdf")->text(), button("sheet_close")->text(),
+                               button("sheet_close")->toolTip()}),
+                 language.captions);
+        preview->close();
+    }
 }
 
 void SideWindows::bigPictureFollowsMainWindow_data()

@@ -1,25 +1,29 @@
-// The help window: its paragraph in the language of its load, one window at a time.
+// The help window: its text and title in the language it is given, one window at a time, the
+// text scrolling inside the design rectangle and following a language switch.
 
 #include "aux_windows/help_window.h"
-#include "support/expected_help_text.h"
 #include "support/screenshot.h"
 #include "toolkit/picture_box.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 
 using quenra::HelpWindow;
 
 namespace {
 
-using quenra::test::Chinese;
-using quenra::test::English;
-
-QLabel *label1(QWidget *window)
+QTextBrowser *label1(QWidget *window)
 {
-    return window->findChild<QLabel *>(QStringLiteral("Label1"));
+    return window->findChild<QTextBrowser *>(QStringLiteral("Label1"));
+}
+
+QString shownText(QWidget *window)
+{
+    return label1(window)->toPlainText();
 }
 
 // Closes the loaded window and lets its deletion happen, as the event loop would.
@@ -41,6 +45,70 @@ int shownHelpWindows()
     return count;
 }
 
+// Phrases each language's text must hold: what the window answers about using it.
+const QStringList EnglishPhrases = {
+    "Bearing No.:",
+    "v(n, d) = 24 × (14 000 000 / (n × √d) − 4 × d)",
+    "t = (v / 10) × K × 10 / H hours, rounded down",
+    "G = D × B × f ml, with f = 0.005",
+    "0.002 when it goes directly into the annular groove",
+    "need = V / T × 24 ml a day",
+    "(C / M) / 30 ≥ need",
+    "t = b × (10 / H) × (K / 10) hours",
+    "amber",
+    "The line at the bottom of the window says which input stops a result",
+    "0.5 to below 1000 mm",
+    "1 to 99 998 rpm",
+    "Ctrl+Shift+C",
+    "~/.local/share/quenra",
+    "quenra --catalogue DIR",
+    "number,type,D,d,B,duct",
+    "Adjusted K",
+    "Other",
+};
+const QStringList ChinesePhrases = {
+    "軸承號碼:",
+    "v(n, d) = 24 × (14 000 000 / (n × √d) − 4 × d)",
+    "t = (v / 10) × K × 10 / H 小時，無條件捨去",
+    "G = D × B × f ml",
+    "直接注入環狀脂溝時 f = 0.002",
+    "需求 = V / T × 24 ml／日",
+    "(C / M) / 30 ≥ 需求",
+    "t = b × (10 / H) × (K / 10) 小時",
+    "琥珀色",
+    "視窗底部的說明列",
+    "0.5 至未滿 1000 mm",
+    "1 至 99 998 rpm",
+    "Ctrl+Shift+C",
+    "~/.local/share/quenra",
+    "quenra --catalogue DIR",
+    "號碼,類型,D,d,B,注脂方式",
+    "調整 K 值",
+    "其他",
+};
+
+// The first run of Latin letters that is neither a unit nor a code nor a key name, an English
+// word; empty when there is none.
+QString englishWord(const QString &text)
+{
+    static const QStringList allowed = {
+        "quenra", "Calculation", "ml",     "day",   "mth",   "rpm",       "ips",  "mm",
+        "K",      "M",           "D",      "d",     "B",     "C",         "V",    "T",
+        "H",      "G",           "f",      "v",     "n",     "t",         "b",    "XX",
+        "NU",     "PDF",         "Tab",    "Shift", "Space", "Enter",     "Ctrl", "P",
+        "S",      "E",           "Q",      "Esc",   "F",     "catalogue", "DIR",  "lang",
+        "en",     "zh",          "local",  "share", "XDG",   "DATA",      "HOME", "Lubricator",
+        "db",     "Bearingspec", "device", "jpg"};
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    auto words = word.globalMatch(text);
+    while (words.hasNext()) {
+        const QString found = words.next().captured();
+        if (!allowed.contains(found))
+            return found;
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestHelpWindow : public QObject
@@ -49,11 +117,14 @@ class TestHelpWindow : public QObject
 
 private slots:
     void cleanup();
-    void paragraphInLanguageOfLoad_data();
-    void paragraphInLanguageOfLoad();
+    void textInLanguageOfLoad_data();
+    void textInLanguageOfLoad();
+    void chineseTextHasNoEnglishWords();
     void secondOpenRaisesSameWindow();
+    void openWindowFollowsLanguage();
     void reopenedWindowTakesNewLanguage();
     void designLayout();
+    void textGrowsWithTheWindow();
 };
 
 void TestHelpWindow::cleanup()
@@ -62,23 +133,26 @@ void TestHelpWindow::cleanup()
         unload(window);
 }
 
-void TestHelpWindow::paragraphInLanguageOfLoad_data()
+void TestHelpWindow::textInLanguageOfLoad_data()
 {
     QTest::addColumn<int>("languageMode");
-    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("screenshot");
 
     // clang-format off
-    QTest::newRow("English: one blank at each join") << 1 << English << "help_english";
-    QTest::newRow("Chinese: nothing at the joins") << 2 << Chinese << "help_chinese";
-    QTest::newRow("unknown mode keeps the design caption") << 0 << "..." << "";
+    QTest::newRow("English") << 1 << EnglishPhrases << "Information" << "help_english";
+    QTest::newRow("Chinese") << 2 << ChinesePhrases << "說明" << "help_chinese";
+    QTest::newRow("unknown mode keeps the design caption") << 0 << QStringList {"..."}
+                                                           << "Information" << "";
     // clang-format on
 }
 
-void TestHelpWindow::paragraphInLanguageOfLoad()
+void TestHelpWindow::textInLanguageOfLoad()
 {
     QFETCH(int, languageMode);
-    QFETCH(QString, paragraph);
+    QFETCH(QStringList, phrases);
+    QFETCH(QString, title);
     QFETCH(QString, screenshot);
 
     HelpWindow *window = HelpWindow::showOrRaise(languageMode);
@@ -87,12 +161,33 @@ void TestHelpWindow::paragraphInLanguageOfLoad()
     if (!screenshot.isEmpty())
         saveScreenshot(window, screenshot);
 
-    QCOMPARE(label1(window)->text(), paragraph);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Information"));
-    // Wrapped inside the label, nothing cut off at its bottom.
-    QVERIFY(label1(window)->wordWrap());
-    QVERIFY2(label1(window)->heightForWidth(label1(window)->width()) <= label1(window)->height(),
-             "the paragraph does not fit its label");
+    // The text as the reader sees it, line breaks of the source folded into blanks.
+    const QString text = shownText(window).simplified();
+    for (const QString &phrase : phrases)
+        QVERIFY2(text.contains(phrase), qPrintable(phrase));
+    QCOMPARE(window->windowTitle(), title);
+    if (languageMode == 0)
+        return;
+    // Longer than the window: it scrolls from the top, and nothing runs off to the side.
+    QTextBrowser *text1 = label1(window);
+    QVERIFY(text1->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(text1->verticalScrollBar()->value(), 0);
+    QCOMPARE(text1->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(text1->isReadOnly());
+    // The keyboard scrolls it.
+    text1->setFocus();
+    QTest::keyClick(text1, Qt::Key_PageDown);
+    QVERIFY(text1->verticalScrollBar()->value() > 0);
+}
+
+void TestHelpWindow::chineseTextHasNoEnglishWords()
+{
+    HelpWindow *window = HelpWindow::showOrRaise(2);
+    QCOMPARE(englishWord(shownText(window)), QString());
+    QCOMPARE(englishWord(window->windowTitle()), QString());
+    // The check itself sees English words.
+    window->setLanguage(1);
+    QCOMPARE(englishWord(shownText(window)), QStringLiteral("What"));
 }
 
 void TestHelpWindow::secondOpenRaisesSameWindow()
@@ -100,12 +195,33 @@ void TestHelpWindow::secondOpenRaisesSameWindow()
     HelpWindow *first = HelpWindow::showOrRaise(1);
     QVERIFY(QTest::qWaitForWindowExposed(first));
 
-    // Opened again while the language is 2: the window keeps its English paragraph.
+    // Asked for again with another language: the open window is raised as it is.
     HelpWindow *second = HelpWindow::showOrRaise(2);
     QCOMPARE(second, first);
     QCOMPARE(shownHelpWindows(), 1);
-    QCOMPARE(label1(second)->text(), English);
+    QVERIFY(shownText(second).contains("How to use the window"));
     QCOMPARE(second->windowTitle(), QStringLiteral("Information"));
+}
+
+// A switch writes the new language into the open window and shows its text from the top;
+// an unknown language changes nothing.
+void TestHelpWindow::openWindowFollowsLanguage()
+{
+    HelpWindow *window = HelpWindow::showOrRaise(1);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QScrollBar *scroll = label1(window)->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+
+    window->setLanguage(2);
+    QVERIFY(shownText(window).contains("如何使用視窗"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("說明"));
+    QCOMPARE(scroll->value(), 0);
+
+    window->setLanguage(0);
+    QVERIFY(shownText(window).contains("如何使用視窗"));
+    window->setLanguage(1);
+    QVERIFY(shownText(window).contains("How to use the window"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Information"));
 }
 
 void TestHelpWindow::reopenedWindowTakesNewLanguage()
@@ -118,8 +234,7 @@ void TestHelpWindow::reopenedWindowTakesNewLanguage()
     HelpWindow *reopened = HelpWindow::showOrRaise(2);
     QVERIFY(reopened != first);
     QCOMPARE(shownHelpWindows(), 1);
-    QCOMPARE(label1(reopened)->text(), Chinese);
-    QCOMPARE(reopened->windowTitle(), QStringLiteral("Information"));
+    QVERIFY(shownText(reopened).contains("如何使用視窗"));
 }
 
 void TestHelpWindow::designLayout()
@@ -139,7 +254,23 @@ void TestHelpWindow::designLayout()
     QVERIFY(image1->stretch());
     QCOMPARE(image1->pixmap().size(), QSize(225, 225));
     QCOMPARE(label1(window)->geometry(), QRect(80, 20, 501, 181));
-    QVERIFY(label1(window)->alignment().testFlag(Qt::AlignLeft));
+}
+
+void TestHelpWindow::textGrowsWithTheWindow()
+{
+    HelpWindow *window = HelpWindow::showOrRaise(2);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->resize(808, 621);
+    QCOMPARE(label1(window)->geometry(), QRect(80, 20, 701, 581));
+    QCOMPARE(label1(window)->horizontalScrollBar()->maximum(), 0);
+    // The whole text at a glance, in both languages, when screenshots are asked for.
+    for (int language : {1, 2}) {
+        window->setLanguage(language);
+        window->resize(608, 2652);
+        saveScreenshot(window, QStringLiteral("help_whole_%1").arg(language));
+    }
+    window->resize(608, 221);
+    QCOMPARE(label1(window)->geometry(), QRect(80, 20, 501, 181));
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -16,6 +16,8 @@
 
 using namespace quenra::device;
 
+Q_DECLARE_METATYPE(DialLanguage)
+
 namespace {
 
 const QString kFixtureCatalogue = QStringLiteral(QUENRA_TEST_FIXTURES_DIR "/Lubricator.db");
@@ -23,8 +25,10 @@ const QString kFixtureCatalogue = QStringLiteral(QUENRA_TEST_FIXTURES_DIR "/Lubr
 QStringList dialFileNames()
 {
     QStringList names;
-    for (int number = kFirstDialPicture; number <= kLastDialPicture; ++number)
-        names << dialPictureFileName(number);
+    for (DialLanguage language : kDialLanguages) {
+        for (int number = kFirstDialPicture; number <= kLastDialPicture; ++number)
+            names << dialPictureFileName(number, language);
+    }
     return names;
 }
 
@@ -128,47 +132,64 @@ void TestDevicePictures::picturesLoadAtTheirSize()
 void TestDevicePictures::dialPicturesShowTheirOwnSetting()
 {
     const QDir dir(m_dir.filePath("device"));
-    QList<QImage> dials;
-    for (int number = kFirstDialPicture; number <= kLastDialPicture; ++number)
-        dials << readJpeg(dir.filePath(dialPictureFileName(number)));
+    QList<QImage> dials; // English, then Chinese
+    for (DialLanguage language : kDialLanguages) {
+        for (int number = kFirstDialPicture; number <= kLastDialPicture; ++number)
+            dials << readJpeg(dir.filePath(dialPictureFileName(number, language)));
+    }
 
-    for (int shown = kFirstDialPicture; shown <= kLastDialPicture; ++shown) {
-        const QImage &image = dials.at(shown - kFirstDialPicture);
+    const int count = kLastDialPicture - kFirstDialPicture + 1;
+    for (int i = 0; i < dials.size(); ++i) {
+        const QImage &image = dials.at(i);
+        const int shown = kFirstDialPicture + i % count;
         for (int mark = kFirstDialPicture; mark <= kLastDialPicture; ++mark) {
             const QPoint probe = dialMarkProbe(mark).toPoint();
             QVERIFY(image.rect().contains(probe));
             QVERIFY2(isAccent(image.pixel(probe)) == (mark == shown),
-                     qPrintable(QStringLiteral("m%1.jpg, mark of m%2.jpg").arg(shown).arg(mark)));
+                     qPrintable(QStringLiteral("picture %1, mark of m%2.jpg").arg(i).arg(mark)));
         }
-        for (int other = shown + 1; other <= kLastDialPicture; ++other)
-            QVERIFY(image != dials.at(other - kFirstDialPicture));
+        // Every picture differs from every other, the two languages of one setting included.
+        for (int other = i + 1; other < dials.size(); ++other)
+            QVERIFY(image != dials.at(other));
     }
 }
 
 void TestDevicePictures::dialNamesAndTexts_data()
 {
     QTest::addColumn<int>("number");
+    QTest::addColumn<DialLanguage>("language");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("months");
 
-    QTest::newRow("1 month") << 1 << "m1.jpg"
-                             << "1";
-    QTest::newRow("7 months") << 7 << "m7.jpg"
-                              << "7";
-    QTest::newRow("12 months") << 12 << "m12.jpg"
-                               << "12";
-    QTest::newRow("half a month") << 13 << "m13.jpg"
-                                  << "0.5";
+    const auto english = DialLanguage::English;
+    const auto chinese = DialLanguage::Chinese;
+    // clang-format off
+    QTest::newRow("1 month") << 1 << english << "m1.jpg" << "1" << "1 month";
+    QTest::newRow("7 months") << 7 << english << "m7.jpg" << "7" << "7 months";
+    QTest::newRow("12 months") << 12 << english << "m12.jpg" << "12" << "12 months";
+    QTest::newRow("half a month") << 13 << english << "m13.jpg" << "0.5" << "half a month";
+    QTest::newRow("1 month, Chinese") << 1 << chinese << "m1.zh.jpg" << "1" << "1 個月";
+    QTest::newRow("12 months, Chinese") << 12 << chinese << "m12.zh.jpg" << "12" << "12 個月";
+    QTest::newRow("half a month, Chinese") << 13 << chinese << "m13.zh.jpg" << "0.5" << "半個月";
+    QTest::newRow("no picture 14") << 14 << chinese << "m14.zh.jpg" << "" << "";
+    // clang-format on
 }
 
 void TestDevicePictures::dialNamesAndTexts()
 {
     QFETCH(int, number);
+    QFETCH(DialLanguage, language);
     QFETCH(QString, fileName);
     QFETCH(QString, setting);
-    QCOMPARE(dialPictureFileName(number), fileName);
+    QFETCH(QString, months);
+    QCOMPARE(dialPictureFileName(number, language), fileName);
     QCOMPARE(dialSettingText(number), setting);
-    QCOMPARE(drawDialPicture(number).size(), kPictureSize);
+    QCOMPARE(dialMonthsText(number, language), months);
+    const QImage picture = drawDialPicture(number, language);
+    QCOMPARE(picture.isNull(), setting.isEmpty());
+    if (!picture.isNull())
+        QCOMPARE(picture.size(), kPictureSize);
 }
 
 void TestDevicePictures::lubricatorPicturesFollowTheCapacity()

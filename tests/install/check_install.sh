@@ -91,7 +91,7 @@ check_page() { # <page> <text it must contain>...
         grep -qF -- "$text" <<<"$page" || fail "$man does not mention $text"
     done
 }
-check_page quenra --catalogue --user-catalogue --help --version Lubricator.db Bearingspec.db \
+check_page quenra --catalogue --user-catalogue --lang --help --version Lubricator.db Bearingspec.db \
     device/ XDG_DATA_HOME "EXIT STATUS" KEYBOARD Ctrl+Shift+C "quenra-plan(1)"
 check_page quenra-plan --catalogue --lang --start --output --pdf --help --version "EXIT STATUS" \
     POINTS.csv examples/plan-example.csv "quenra(1)"

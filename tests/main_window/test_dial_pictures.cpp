@@ -16,6 +16,8 @@ private slots:
     void followsSetting_data();
     void followsSetting();
     void missingDialPicture();
+    void chineseDials_data();
+    void chineseDials();
 };
 
 void TestDialPictures::followsSetting_data()
@@ -70,6 +72,54 @@ void TestDialPictures::missingDialPicture()
     QCOMPARE(f.shownPicture("Image6"), QString());
     QCOMPARE(f.caption("p1dv"), QString("0.33"));
     QCOMPARE(f.caption("p1mv"), QString("10.0"));
+}
+
+void TestDialPictures::chineseDials_data()
+{
+    QTest::addColumn<QStringList>("steps"); // captions, and the language buttons "lang1", "lang2"
+    QTest::addColumn<QString>("picture");
+
+    // clang-format off
+    QTest::newRow("12 in Chinese") << QStringList {"lang2", "12"} << "m12.zh.jpg";
+    QTest::newRow("a window opened in Chinese") << QStringList {"open in Chinese", "12"} << "m12.zh.jpg";
+    QTest::newRow("half a month in Chinese") << QStringList {"lang2", "0.5"} << "m13.zh.jpg";
+    QTest::newRow("the shown dial follows a switch") << QStringList {"7", "lang2"} << "m7.zh.jpg";
+    QTest::newRow("and back") << QStringList {"7", "lang2", "lang1"} << "m7.jpg";
+    // A caption that leaves the picture leaves the setting shown: its dial changes language.
+    QTest::newRow("13 keeps the setting shown") << QStringList {"3", "13", "lang2"} << "m3.zh.jpg";
+    QTest::newRow("- clears, the switch shows nothing") << QStringList {"3", "-", "lang2"} << "";
+    // Without its Chinese picture a setting shows the English one.
+    QTest::newRow("no m5.zh.jpg") << QStringList {"lang2", "5"} << "m5.jpg";
+    // clang-format on
+}
+
+// The dials with Chinese month words follow the language, for both dials alike.
+void TestDialPictures::chineseDials()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, picture);
+
+    QStringList pictures = test::sampleDevicePictures();
+    for (int months = 1; months <= 13; ++months) {
+        if (months != 5)
+            pictures.append(QStringLiteral("m%1.zh.jpg").arg(months));
+    }
+    for (const auto &[label, dial, other] :
+         {std::tuple {"p1m", "Image6", "Image8"}, std::tuple {"p2m", "Image8", "Image6"}}) {
+        CycleFixture f(test::SampleLubricators, test::SampleBearings, pictures);
+        for (const QString &step : steps) {
+            if (step == "open in Chinese") {
+                f.window = std::make_unique<MainWindow>(nullptr, 2);
+                f.stopTimers();
+            } else if (step.startsWith("lang")) {
+                f.window->switchLanguage(step == "lang2" ? 2 : 1);
+            } else {
+                f.control<toolkit::CaptionLabel>(label)->setCaption(step);
+            }
+        }
+        QCOMPARE(f.shownPicture(dial), picture);
+        QCOMPARE(f.shownPicture(other), QString());
+    }
 }
 
 QTEST_MAIN(TestDialPictures)

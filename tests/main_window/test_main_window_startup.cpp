@@ -257,9 +257,10 @@ void MainWindowStartUp::initialCaptionsAndStates()
     auto *shown = f.control<QCheckBox>("Check3");
     QVERIFY(shown->isHidden());
     QCOMPARE(shown->checkState(), Qt::Unchecked);
-    QCOMPARE(shown->text(), QString("modify working condition"));
+    // Written by the language of the start, as a language switch writes it.
+    QCOMPARE(shown->text(), QString("Modify working condition"));
     QCOMPARE(f.control<QPushButton>("modify_work_condition")->text(),
-             QString("modify working condition"));
+             QString("Modify working condition"));
 
     QCOMPARE(f.control("lang1")->toolTip(), QString("English"));
     QCOMPARE(f.control("lang2")->toolTip(), QString("Traditional Chinese"));

@@ -181,30 +181,31 @@ void ScreenReaderNames::namesFollowTheLanguage_data()
                                << "Moisture"
                                << "水氣濕度"
                                << "";
-    // Picture buttons: their tooltips, the same in both languages.
+    // Picture buttons: their tooltips, in the language shown; each language button is named
+    // in its own language.
     QTest::newRow("lang1") << "lang1"
                            << "English"
                            << "English"
                            << "";
     QTest::newRow("lang2") << "lang2"
                            << "Traditional Chinese"
-                           << "Traditional Chinese"
+                           << "繁體中文"
                            << "";
     QTest::newRow("print_form") << "print_form"
                                 << "Print Parameter"
-                                << "Print Parameter"
+                                << "列印參數表"
                                 << "";
     QTest::newRow("Image4") << "Image4"
                             << "Information"
-                            << "Information"
+                            << "說明"
                             << "";
     QTest::newRow("Image1") << "Image1"
                             << "Bearing"
-                            << "Bearing"
+                            << "一般軸承"
                             << "";
     QTest::newRow("Image2") << "Image2"
                             << "Electric Motor"
-                            << "Electric Motor"
+                            << "電動馬達"
                             << "";
     // Bearing pictures: the type or series they show.
     QTest::newRow("Image50(0)") << "Image50(0)"
@@ -213,7 +214,7 @@ void ScreenReaderNames::namesFollowTheLanguage_data()
                                 << "";
     QTest::newRow("Image50(4)") << "Image50(4)"
                                 << "Spherical roller bearings"
-                                << "雙排滾子軸承"
+                                << "自動調心滾子軸承"
                                 << "";
     QTest::newRow("Image50(7)") << "Image50(7)"
                                 << "NU2XX"

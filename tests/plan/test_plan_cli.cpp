@@ -204,9 +204,14 @@ void TestPlanCli::unknownColumnsListedOnce()
     QCOMPARE(run.err.count('\n'), 1);
 }
 
+// In Chinese: the headers, the statuses and the summary on the terminal; the lubricator "其他",
+// as a Chinese window shows "Other", takes the capacity the row gives.
 void TestPlanCli::chineseHeaders()
 {
-    const QString points = pointsFile("point,bearing,lubricator\nP-1,6204,LUB-A\n");
+    const QString points = pointsFile("point,mode,bearing,speed,lubricator,capacity\n"
+                                      "P-1,,6204,,LUB-A,\n"
+                                      "P-2,motor,6210,1800,LUB-A,\n"
+                                      "P-3,motor,6210,1800,其他,125\n");
     const Run run = runPlan(
         {"--lang", "zh", "--catalogue", QString::fromStdString(m_catalogues.folder()), points});
     QCOMPARE(run.exitCode, 1);
@@ -214,6 +219,9 @@ void TestPlanCli::chineseHeaders()
     QVERIFY(lines[0].startsWith("測點,模式,軸承,型式,D,d,B,注油方式,K,"));
     QVERIFY(lines[0].endsWith(",下次更換,狀態"));
     QVERIFY(lines[1].endsWith(",第 2 行：操作轉速：須為 1 至 99 998 rpm"));
+    QVERIFY2(lines[2].startsWith("P-2,") && lines[2].endsWith(",正常"), qPrintable(lines[2]));
+    QVERIFY2(lines[3].contains(",Other,125,") && lines[3].endsWith(",正常"), qPrintable(lines[3]));
+    QCOMPARE(run.err, QString("quenra-plan: 共 3 個測點，1 個有錯誤；原因請見狀態欄\n"));
 }
 
 void TestPlanCli::samplePlan()

@@ -67,8 +67,11 @@ DeviceFolderReport writeDeviceFolder(const QString &cataloguePath, const QString
         return report;
     }
 
-    for (int number = kFirstDialPicture; number <= kLastDialPicture; ++number)
-        writePicture(drawDialPicture(number), dir, dialPictureFileName(number), report);
+    for (DialLanguage language : kDialLanguages) {
+        for (int number = kFirstDialPicture; number <= kLastDialPicture; ++number)
+            writePicture(drawDialPicture(number, language), dir,
+                         dialPictureFileName(number, language), report);
+    }
 
     const CatalogueFile catalogue =
         readCatalogueFile(cataloguePath.toStdString(), kLubricatorCapacity);

@@ -156,7 +156,7 @@ void drawKnob(QPainter &painter, int selected)
     painter.drawEllipse(kCentre, 5.5, 5.5);
 }
 
-void drawCaption(QPainter &painter, int number)
+void drawCaption(QPainter &painter, int number, DialLanguage language)
 {
     const QString setting = dialSettingText(number);
     const QString title = setting + QStringLiteral(" M");
@@ -166,20 +166,20 @@ void drawCaption(QPainter &painter, int number)
     painter.setFont(fittedFont(title, area.width(), 60.0, 20.0, true));
     painter.drawText(QRectF(area.left(), area.top(), area.width(), 78.0), Qt::AlignCenter, title);
 
-    const QString months = number == kHalfMonthDialPicture ? QStringLiteral("half a month")
-        : number == 1                                      ? QStringLiteral("1 month")
-                                                           : setting + QStringLiteral(" months");
+    const QString months = dialMonthsText(number, language);
     painter.setPen(colour::softInk);
-    painter.setFont(pictureFont(17.0, false));
+    painter.setFont(fittedFont(months, area.width(), 17.0, 12.0, false));
     painter.drawText(QRectF(area.left(), area.top() + 80.0, area.width(), 28.0), Qt::AlignCenter,
                      months);
 }
 
 } // namespace
 
-QString dialPictureFileName(int number)
+QString dialPictureFileName(int number, DialLanguage language)
 {
-    return QStringLiteral("m%1.jpg").arg(number);
+    return QStringLiteral("m%1%2.jpg")
+        .arg(number)
+        .arg(language == DialLanguage::Chinese ? QStringLiteral(".zh") : QString());
 }
 
 QString dialSettingText(int number)
@@ -187,7 +187,20 @@ QString dialSettingText(int number)
     return isDialPicture(number) ? markText(arcPosition(number)) : QString();
 }
 
-QImage drawDialPicture(int number)
+QString dialMonthsText(int number, DialLanguage language)
+{
+    if (!isDialPicture(number))
+        return {};
+    const QString setting = dialSettingText(number);
+    if (language == DialLanguage::Chinese)
+        return number == kHalfMonthDialPicture ? QStringLiteral("半個月")
+                                               : setting + QStringLiteral(" 個月");
+    return number == kHalfMonthDialPicture ? QStringLiteral("half a month")
+        : number == 1                      ? QStringLiteral("1 month")
+                                           : setting + QStringLiteral(" months");
+}
+
+QImage drawDialPicture(int number, DialLanguage language)
 {
     if (!isDialPicture(number))
         return {};
@@ -198,7 +211,7 @@ QImage drawDialPicture(int number)
     drawBezelAndFace(painter);
     drawScale(painter, selected);
     drawKnob(painter, selected);
-    drawCaption(painter, number);
+    drawCaption(painter, number, language);
     painter.end();
     return image;
 }

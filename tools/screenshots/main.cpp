@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -156,11 +158,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "screenshots: cannot make %s\n", argv[1]);
         return 1;
     }
-    // The program sees its own name and the options after the folder.
-    std::vector<char *> programArguments {const_cast<char *>("quenra")};
+    // The program sees its own name and the options after the folder. It starts in English
+    // and keeps its language in a settings folder of its own, so the user's stays as it was.
+    std::vector<char *> programArguments {const_cast<char *>("quenra"),
+                                          const_cast<char *>("--lang=en")};
     programArguments.insert(programArguments.end(), argv + 2, argv + argc);
     programArguments.push_back(nullptr);
-    int programArgc = argc - 1;
+    int programArgc = argc;
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
 
     std::unique_ptr<Script> script;
     return quenra::app::runProgram(programArgc, programArguments.data(),

@@ -7,25 +7,100 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace quenra {
 
-void showDialPicture(toolkit::PictureBox *dial, const QString &caption)
+namespace {
+
+constexpr int ChineseLanguage = 2;
+
+bool isFailure(const QString &caption)
 {
-    if (caption == QLatin1String(kFailureText.data(), kFailureText.size())) {
+    return caption == QLatin1String(kFailureText.data(), kFailureText.size());
+}
+
+// The file name, without ".jpg", of the dial a setting caption shows; none for a caption that
+// leaves the dial as it is. The caption goes into the name verbatim.
+std::optional<QString> dialStem(const QString &caption)
+{
+    const double months = leadingNumber(caption.toStdString());
+    if (months > 0.99 && months < 12.01)
+        return QStringLiteral("m") + caption;
+    if (months == 0.5)
+        return QStringLiteral("m13");
+    return std::nullopt;
+}
+
+void loadDial(toolkit::PictureBox *dial, const QString &stem, int language)
+{
+    if (language == ChineseLanguage
+        && dial->loadFile(devicePicturePath(stem + QStringLiteral(".zh.jpg"))))
+        return;
+    dial->loadFile(devicePicturePath(stem + QStringLiteral(".jpg")));
+}
+
+} // namespace
+
+// Lives as a child of its dial, so the dial's language goes with the dial. Remembers the
+// caption whose picture the dial shows: a caption that leaves the picture as it is does not
+// change which setting is shown.
+class DialFollower : public QObject
+{
+    Q_OBJECT
+
+public:
+    DialFollower(toolkit::CaptionLabel *setting, toolkit::PictureBox *dial)
+        : QObject(dial), m_dial(dial)
+    {
+        connect(setting, &toolkit::CaptionLabel::captionChanged, this,
+                [this](const QString &caption) { show(caption); });
+    }
+
+    void setLanguage(int language)
+    {
+        m_language = language;
+        if (!m_shownCaption.isEmpty())
+            showDialPicture(m_dial, m_shownCaption, m_language);
+    }
+
+private:
+    void show(const QString &caption)
+    {
+        showDialPicture(m_dial, caption, m_language);
+        if (isFailure(caption))
+            m_shownCaption.clear();
+        else if (dialStem(caption))
+            m_shownCaption = caption;
+    }
+
+    toolkit::PictureBox *m_dial;
+    QString m_shownCaption;
+    int m_language = 1;
+};
+
+void showDialPicture(toolkit::PictureBox *dial, const QString &caption, int language)
+{
+    if (isFailure(caption)) {
         dial->clearPicture();
         return;
     }
-    const double months = leadingNumber(caption.toStdString());
-    if (months > 0.99 && months < 12.01)
-        dial->loadFile(devicePicturePath(QStringLiteral("m") + caption + QStringLiteral(".jpg")));
-    if (months == 0.5)
-        dial->loadFile(devicePicturePath(QStringLiteral("m13.jpg")));
+    if (const std::optional<QString> stem = dialStem(caption))
+        loadDial(dial, *stem, language);
 }
 
 void followSetting(toolkit::CaptionLabel *setting, toolkit::PictureBox *dial)
 {
-    QObject::connect(setting, &toolkit::CaptionLabel::captionChanged, dial,
-                     [dial](const QString &caption) { showDialPicture(dial, caption); });
+    new DialFollower(setting, dial);
+}
+
+void setDialLanguage(toolkit::PictureBox *dial, int language)
+{
+    if (auto *follower =
+            dial ? dial->findChild<DialFollower *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+        follower->setLanguage(language);
 }
 
 } // namespace quenra
+
+#include "dial_picture.moc"

@@ -1,7 +1,9 @@
 #pragma once
 
 // The lubricator dial beside each reference setting follows the setting's caption: m1.jpg to
-// m12.jpg for 1 to 12 months and m13.jpg for half a month, from the picture folder.
+// m12.jpg for 1 to 12 months and m13.jpg for half a month, from the picture folder. The same
+// dials with their month words in Traditional Chinese are m1.zh.jpg to m13.zh.jpg; a folder
+// without them shows the English ones in both languages.
 
 class QString;
 
@@ -14,11 +16,19 @@ class PictureBox;
 
 // Shows the dial for a setting caption: "-" clears the picture; a caption whose value lies
 // strictly between 0.99 and 12.01 loads "m" + caption + ".jpg" (the caption verbatim); a value
-// of exactly 0.5 loads m13.jpg; any other caption leaves the picture as it is. A missing or
-// unreadable picture file shows no picture.
-void showDialPicture(toolkit::PictureBox *dial, const QString &caption);
+// of exactly 0.5 loads m13.jpg; any other caption leaves the picture as it is. In language 2
+// (Traditional Chinese) the ".zh.jpg" picture is loaded instead when it can be; language 1
+// (English) and any other take the plain one. A missing or unreadable picture file shows no
+// picture.
+void showDialPicture(toolkit::PictureBox *dial, const QString &caption, int language = 1);
 
-// Keeps `dial` in step with every caption change of `setting`, inside the change itself.
+// Keeps `dial` in step with every caption change of `setting`, inside the change itself, in
+// English until setDialLanguage says otherwise.
 void followSetting(toolkit::CaptionLabel *setting, toolkit::PictureBox *dial);
+
+// Shows a dial that follows a setting in another language (1 English, 2 Traditional Chinese):
+// the dial of the setting it shows is loaded again in that language. A dial that follows no
+// setting is left alone.
+void setDialLanguage(toolkit::PictureBox *dial, int language);
 
 } // namespace quenra

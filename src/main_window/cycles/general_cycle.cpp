@@ -99,7 +99,8 @@ void GeneralCycle::tick()
 
         // The steps in their order: each compares what the steps before it may have written.
         if (lubricatorChanged) {
-            showLubricatorPicture(m_c.lubricatorPicture, m_c.lubricator->currentText());
+            showLubricatorPicture(m_c.lubricatorPicture, m_c.lubricator->currentText(),
+                                  isOtherEntry(m_c.lubricator));
             if (point.lubricator.capacityFromCatalogue)
                 m_c.capacity->setText(toQt(*point.lubricator.capacityFromCatalogue));
         }

@@ -1,10 +1,25 @@
 #include "main_window/cycles/lubricator_choice.h"
 
+#include "toolkit/drop_down_lists.h"
 #include "toolkit/picture_box.h"
 
+#include <QComboBox>
 #include <QDir>
 
 namespace quenra {
+
+namespace {
+
+// The item data that marks the "Other" entry; the entries the catalogue gives carry none.
+constexpr int OtherEntryRole = Qt::UserRole + 1;
+
+int otherEntryIndex(const QComboBox *list)
+{
+    const int last = list ? list->count() - 1 : -1;
+    return last >= 0 && list->itemData(last, OtherEntryRole).toBool() ? last : -1;
+}
+
+} // namespace
 
 QString devicePicturePath(const QString &fileName)
 {
@@ -12,12 +27,36 @@ QString devicePicturePath(const QString &fileName)
         + fileName;
 }
 
-void showLubricatorPicture(toolkit::PictureBox *picture, const QString &name)
+void showLubricatorPicture(toolkit::PictureBox *picture, const QString &name, bool otherEntry)
 {
-    if (name.left(3) == QStringLiteral("Oth"))
+    if (otherEntry || name.left(3) == QStringLiteral("Oth"))
         picture->clearPicture();
     else
         picture->loadFile(devicePicturePath(name + QStringLiteral(".jpg")));
+}
+
+void markOtherEntry(QComboBox *list)
+{
+    if (list && list->count() > 0)
+        list->setItemData(list->count() - 1, true, OtherEntryRole);
+}
+
+bool isOtherEntry(const QComboBox *list)
+{
+    const int other = otherEntryIndex(list);
+    return other >= 0 && toolkit::selectedListIndex(list) == other;
+}
+
+void setOtherEntryCaption(QComboBox *list, const QString &caption)
+{
+    const int other = otherEntryIndex(list);
+    if (other < 0 || list->itemText(other) == caption)
+        return;
+    const bool shown = isOtherEntry(list);
+    list->setItemText(other, caption);
+    // A shown entry keeps showing, now under its new caption.
+    if (shown && list->isEditable() && list->currentText() != caption)
+        list->setEditText(caption);
 }
 
 } // namespace quenra

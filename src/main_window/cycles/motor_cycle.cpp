@@ -99,7 +99,8 @@ void MotorCycle::tick()
         if (lubricatorChanged) {
             if (point.lubricator.capacityFromCatalogue)
                 m_c.capacity->setText(toQt(*point.lubricator.capacityFromCatalogue));
-            showLubricatorPicture(m_c.lubricatorPicture, m_c.lubricator->currentText());
+            showLubricatorPicture(m_c.lubricatorPicture, m_c.lubricator->currentText(),
+                                  isOtherEntry(m_c.lubricator));
         }
         // Without a series and a size there is nothing to look up: the results stay as they
         // are. (The window always keeps a series on.)

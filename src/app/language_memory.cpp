@@ -1,0 +1,94 @@
+#include "app/language_memory.h"
+
+#include "app/command_line.h"
+#include "main_window/main_window.h"
+
+#include <QLocale>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace quenra::app {
+
+namespace {
+
+const QString LanguageKey = QStringLiteral("language");
+const QString EnglishWord = QStringLiteral("en");
+const QString ChineseWord = QStringLiteral("zh");
+
+constexpr int English = 1;
+constexpr int Chinese = 2;
+
+} // namespace
+
+int languageOfLocale(const QLocale &locale)
+{
+    return locale.language() == QLocale::Chinese
+            && locale.script() == QLocale::TraditionalChineseScript
+        ? Chinese
+        : English;
+}
+
+QLocale systemLanguageLocale()
+{
+    const QLocale system = QLocale::system();
+    const QStringList languages = system.uiLanguages();
+    return languages.isEmpty() ? system : QLocale(languages.first());
+}
+
+std::optional<int> rememberedLanguage(QSettings &settings)
+{
+    // What a file that cannot be read or parsed seems to hold is not trusted.
+    if (settings.status() != QSettings::NoError)
+        return std::nullopt;
+    const QVariant stored = settings.value(LanguageKey);
+    // A list, a number or a word of another kind is not a language of ours.
+    if (stored.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString word = stored.toString();
+    if (word == EnglishWord)
+        return English;
+    if (word == ChineseWord)
+        return Chinese;
+    return std::nullopt;
+}
+
+bool rememberLanguage(QSettings &settings, int language, QString *reason)
+{
+    settings.setValue(LanguageKey, language == Chinese ? ChineseWord : EnglishWord);
+    settings.sync();
+    // A file that held nonsense is written anew all the same; its parse error stays reported.
+    if (settings.status() != QSettings::AccessError)
+        return true;
+    if (reason)
+        *reason = QStringLiteral("%1 cannot be written").arg(settings.fileName());
+    return false;
+}
+
+int startLanguage(std::optional<int> chosen, QSettings &settings, const QLocale &system)
+{
+    if (chosen)
+        return *chosen == Chinese ? Chinese : English;
+    return rememberedLanguage(settings).value_or(languageOfLocale(system));
+}
+
+std::unique_ptr<QSettings> userSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QLatin1String(ProgramName), QLatin1String(ProgramName));
+}
+
+void rememberLanguageSwitches(MainWindow &window)
+{
+    QObject::connect(&window, &MainWindow::languageChanged, &window,
+                     [toldOnce = false](int language) mutable {
+                         QString reason;
+                         if (rememberLanguage(*userSettings(), language, &reason) || toldOnce)
+                             return;
+                         toldOnce = true;
+                         std::fprintf(stderr, "%s: the language cannot be remembered: %s\n",
+                                      ProgramName, reason.toLocal8Bit().constData());
+                     });
+}
+
+} // namespace quenra::app

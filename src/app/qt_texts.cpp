@@ -1,0 +1,53 @@
+#include "app/qt_texts.h"
+
+#include "main_window/main_window.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace quenra::app {
+
+namespace {
+
+constexpr int Chinese = 2;
+
+// The translation installed for the window: its child, which leaves the program with it.
+QTranslator *installedFor(const MainWindow &window)
+{
+    return window.findChild<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void useLanguage(MainWindow &window, int language)
+{
+    QTranslator *installed = installedFor(window);
+    if ((language == Chinese) == (installed != nullptr))
+        return;
+    // Deleting a translation takes it out of the program's translations.
+    delete installed;
+    if (language != Chinese)
+        return;
+    auto *translation = new QTranslator(&window);
+    if (!translation->load(QStringLiteral("qtbase_zh_TW"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translation;
+        return;
+    }
+    QCoreApplication::installTranslator(translation);
+}
+
+} // namespace
+
+void followLanguageWithQtTexts(MainWindow &window)
+{
+    useLanguage(window, window.languageMode());
+    QObject::connect(&window, &MainWindow::languageChanged, &window,
+                     [&window](int language) { useLanguage(window, language); });
+}
+
+bool qtTextsInChinese(const MainWindow &window)
+{
+    return installedFor(window) != nullptr;
+}
+
+} // namespace quenra::app
