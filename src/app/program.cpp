@@ -69,9 +69,16 @@ bool enter(const QString &folder)
 
 bool enterCatalogueFolder(const CommandLine &options, const QString &sampleFolder)
 {
+    const QString userFolder = userCatalogueFolder();
     switch (options.folder) {
     case CommandLine::Folder::Current:
-        return true;
+        // The current folder when it has a catalogue; else the user's, where an installed
+        // sample fills it; with neither, the window says what is missing here.
+        if (holdsCatalogue(QDir::currentPath()))
+            return true;
+        if (!holdsCatalogue(userFolder) && !QFileInfo(sampleFolder).isDir())
+            return true;
+        break;
     case CommandLine::Folder::Named: {
         const QString problem = namedFolderProblem(options.catalogueFolder);
         if (!problem.isEmpty()) {
@@ -84,7 +91,6 @@ bool enterCatalogueFolder(const CommandLine &options, const QString &sampleFolde
         break;
     }
 
-    const QString userFolder = userCatalogueFolder();
     const UserCatalogueReport report = fillUserCatalogue(sampleFolder, userFolder);
     // Without a folder of its own the user can still look things up in the sample, read-only.
     const bool useSample = !report.folderReady && QFileInfo(sampleFolder).isDir();

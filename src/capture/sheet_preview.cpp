@@ -25,12 +25,12 @@ namespace {
 const QColor ScreenColour(32, 32, 32);
 const QColor TextColour(230, 230, 230);
 
-QString defaultPdfPath()
+QString documentsFolder()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("form_capture.pdf"));
+    return folder;
 }
 
 QPushButton *barButton(const QString &text, const char *name, QWidget *parent)
@@ -88,8 +88,12 @@ SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    m_name = new QLabel(this);
-    m_name->setObjectName(QStringLiteral("sheet_file"));
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("sheet_heading"));
+    // A typed bearing number is shown as typed, never read as markup; a long one is cut at
+    // the buttons instead of widening the bar.
+    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *print = barButton(QStringLiteral("Print..."), "sheet_print", this);
     auto *pdf = barButton(QStringLiteral("Save as PDF..."), "sheet_save_pdf", this);
     auto *close = barButton(QStringLiteral("Close"), "sheet_close", this);
@@ -99,7 +103,7 @@ SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 6, 8, 6);
-    bar->addWidget(m_name, 1);
+    bar->addWidget(m_heading, 1);
     bar->addWidget(print);
     bar->addWidget(pdf);
     bar->addWidget(close);
@@ -116,7 +120,8 @@ SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
-bool SheetPreview::showPicture(const QString &path, QString *reason)
+bool SheetPreview::showPicture(const QString &path, const QString &heading, const QString &pdfName,
+                               QString *reason)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
@@ -128,7 +133,8 @@ bool SheetPreview::showPicture(const QString &path, QString *reason)
     }
     m_path = path;
     m_picture = picture;
-    m_name->setText(QDir::toNativeSeparators(path));
+    m_pdfName = pdfName;
+    m_heading->setText(heading);
     m_view->setPicture(picture);
     // Without a window manager the full-screen request alone changes nothing: cover the
     // screen of the window the preview belongs to ourselves.
@@ -141,6 +147,16 @@ bool SheetPreview::showPicture(const QString &path, QString *reason)
     raise();
     activateWindow();
     return true;
+}
+
+QString SheetPreview::heading() const
+{
+    return m_heading->text();
+}
+
+QString SheetPreview::suggestedPdfPath() const
+{
+    return QDir(documentsFolder()).filePath(m_pdfName);
 }
 
 bool SheetPreview::printOn(QPrinter *printer) const
@@ -186,7 +202,7 @@ void SheetPreview::askAndSavePdf()
     if (m_picture.isNull())
         return;
     QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), defaultPdfPath(),
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), suggestedPdfPath(),
                                      QStringLiteral("PDF documents (*.pdf)"));
     if (path.isEmpty())
         return;

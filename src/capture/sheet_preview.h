@@ -25,12 +25,17 @@ public:
     // A window of its own that closes with its parent.
     explicit SheetPreview(QWidget *parent = nullptr);
 
-    // Reads the picture file and shows it full-screen in front. A file that cannot be read as
-    // a picture leaves the preview as it was and gives false with the reason.
-    bool showPicture(const QString &path, QString *reason);
+    // Reads the picture file and shows it full-screen in front, under the heading; pdfName is
+    // the file name Save as PDF suggests, in the user's documents folder. A file that cannot
+    // be read as a picture leaves the preview as it was and gives false with the reason.
+    bool showPicture(const QString &path, const QString &heading, const QString &pdfName,
+                     QString *reason);
 
     QString picturePath() const { return m_path; }
     QImage picture() const { return m_picture; }
+    QString heading() const;
+    // Where Save as PDF proposes to save the sheet shown.
+    QString suggestedPdfPath() const;
 
     // The Print and Save as PDF buttons: the dialogs first, then these.
     bool printOn(QPrinter *printer) const;
@@ -44,8 +49,9 @@ private:
     void askAndSavePdf();
 
     SheetPicture *m_view = nullptr;
-    QLabel *m_name = nullptr;
+    QLabel *m_heading = nullptr;
     QString m_path;
+    QString m_pdfName;
     QImage m_picture;
 };
 
