@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@ namespace {
 
 const QColor ScreenColour(32, 32, 32);
 const QColor TextColour(230, 230, 230);
+constexpr qreal HeadingScale = 1.25;
 
 QString documentsFolder()
 {
@@ -94,6 +96,10 @@ SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     // the buttons instead of widening the bar.
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QFont headingFont = m_heading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * HeadingScale);
+    headingFont.setBold(true);
+    m_heading->setFont(headingFont);
     auto *print = barButton(QStringLiteral("Print..."), "sheet_print", this);
     auto *pdf = barButton(QStringLiteral("Save as PDF..."), "sheet_save_pdf", this);
     auto *close = barButton(QStringLiteral("Close"), "sheet_close", this);

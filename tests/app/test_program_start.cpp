@@ -212,8 +212,8 @@ void ProgramStart::nothingToReadWithoutOptions()
         window->close();
     }
     QCOMPARE(m_stopMessages->texts(),
-             QStringList {"The catalogue cannot be read from the folder " + currentFolder
-                          + ":\nLubricator.db is missing.\nBearingspec.db is missing.\n"
+             QStringList {"The catalogue cannot be read from this folder:\n" + currentFolder
+                          + "\n\nLubricator.db is missing.\nBearingspec.db is missing.\n\n"
                             "To read the catalogue from another folder, start quenra with the "
                             "option --catalogue DIR."});
     m_stopMessages = std::make_unique<toolkit::StopMessageCapture>();

@@ -340,10 +340,11 @@ void MainWindowStartUp::missingCatalogue()
                     bearingFile ? std::optional(test::SampleBearings) : std::nullopt);
     MainWindow &window = *f.window;
     const QStringList expected =
-        QStringList {"The catalogue cannot be read from the folder " + QDir::currentPath() + ":"}
+        QStringList {"The catalogue cannot be read from this folder:", QDir::currentPath(), ""}
         + missingLines
-        + QStringList {"To read the catalogue from another folder, start quenra with the option "
-                       "--catalogue DIR."};
+        + QStringList {"",
+                       "To read the catalogue from another folder, start quenra with the "
+                       "option --catalogue DIR."};
     QCOMPARE(f.stopMessages(), QStringList {expected.join('\n')});
     QVERIFY(!window.startUpCompleted());
     for (const char *name : {"Combo2", "Combo3"}) {
@@ -385,23 +386,23 @@ void MainWindowStartUp::missingCatalogueMessage_data()
     QTest::addColumn<QString>("message"); // %1 the folder
     QTest::newRow("both missing, English")
         << QStringList {} << QStringList {"Lubricator.db", "Bearingspec.db"} << 1
-        << "The catalogue cannot be read from the folder %1:\n"
-           "Lubricator.db is missing.\nBearingspec.db is missing.\n"
+        << "The catalogue cannot be read from this folder:\n%1\n\n"
+           "Lubricator.db is missing.\nBearingspec.db is missing.\n\n"
            "To read the catalogue from another folder, start quenra with the option "
            "--catalogue DIR.";
     QTest::newRow("both missing, Chinese")
         << QStringList {} << QStringList {"Lubricator.db", "Bearingspec.db"} << 2
-        << "無法從資料夾 %1 讀取型錄：\n找不到 Lubricator.db。\n找不到 Bearingspec.db。\n"
+        << "無法從此資料夾讀取型錄：\n%1\n\n找不到 Lubricator.db。\n找不到 Bearingspec.db。\n\n"
            "若要讀取其他資料夾中的型錄，請以選項 --catalogue DIR 啟動 quenra。";
     QTest::newRow("one there but unreadable, English")
         << QStringList {"Lubricator.db"} << QStringList {"Lubricator.db", "Bearingspec.db"} << 1
-        << "The catalogue cannot be read from the folder %1:\n"
-           "Lubricator.db cannot be read.\nBearingspec.db is missing.\n"
+        << "The catalogue cannot be read from this folder:\n%1\n\n"
+           "Lubricator.db cannot be read.\nBearingspec.db is missing.\n\n"
            "To read the catalogue from another folder, start quenra with the option "
            "--catalogue DIR.";
     QTest::newRow("bearing file unreadable, Chinese")
         << QStringList {"Bearingspec.db"} << QStringList {"Bearingspec.db"} << 2
-        << "無法從資料夾 %1 讀取型錄：\n無法讀取 Bearingspec.db。\n"
+        << "無法從此資料夾讀取型錄：\n%1\n\n無法讀取 Bearingspec.db。\n\n"
            "若要讀取其他資料夾中的型錄，請以選項 --catalogue DIR 啟動 quenra。";
 }
 
