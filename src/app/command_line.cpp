@@ -110,9 +110,10 @@ QString helpText()
         "                   not the user's alone; /tmp when TMPDIR is unset\n"
         "\n"
         "Exit status:\n"
-        " 0  the window was closed, or help or version was shown\n"
-        " 1  the catalogue folder cannot be used\n"
-        " 2  wrong options\n"
+        " 0      the window was closed, or help or version was shown\n"
+        " 1      the catalogue folder cannot be used\n"
+        " 2      wrong options\n"
+        " 128+N  ended by signal N (130 for Ctrl+C), after closing the windows\n"
         "\n"
         "See the manual page quenra(1) for the catalogue files' line formats.\n");
 }

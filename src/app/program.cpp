@@ -2,6 +2,7 @@
 
 #include "app/catalogue_folder.h"
 #include "app/command_line.h"
+#include "app/quit_on_signal.h"
 #include "app/side_windows.h"
 #include "aux_windows/splash_window.h"
 #include "main_window/catalogue_warning.h"
@@ -167,12 +168,20 @@ int runProgram(int argc, char *argv[], const MainWindowShown &shown)
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
 
+    // From here on an interrupt or termination takes the windows down in order.
+    const QuitOnSignal signalQuit;
     if (!enterCatalogueFolder(options,
                               installedSampleFolder(QCoreApplication::applicationDirPath())))
         return 1;
 
-    ProgramWindows windows(shown);
-    return QApplication::exec();
+    int status = 0;
+    {
+        ProgramWindows windows(shown);
+        if (signalQuit.signalNumber() == 0)
+            status = QApplication::exec();
+    }
+    // Ended by a signal: the status a shell expects of a program the signal stopped.
+    return signalQuit.signalNumber() != 0 ? 128 + signalQuit.signalNumber() : status;
 }
 
 } // namespace quenra::app
