@@ -41,14 +41,16 @@ QuitOnSignal::QuitOnSignal(QObject *parent) : QObject(parent)
         if (QThread::currentThread()->loopLevel() > 0)
             QCoreApplication::exit(0);
     });
-    struct sigaction action
-    {
-    };
+    struct ::sigaction action = {};
     action.sa_handler = &handOver;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         ::sigaction(Signals[i], &action, &m_previous[i]);
+        // A signal ignored when the program started (nohup, a background job) stays ignored.
+        if (m_previous[i].sa_handler == SIG_IGN)
+            ::sigaction(Signals[i], &m_previous[i], nullptr);
+    }
 }
 
 QuitOnSignal::~QuitOnSignal()

@@ -33,9 +33,7 @@ QString systemError(int code)
 // owned by the user and closed to everyone else.
 bool isPrivateFolder(const QString &path)
 {
-    struct stat status
-    {
-    };
+    struct ::stat status = {};
     if (path.isEmpty() || QDir::isRelativePath(path)
         || ::stat(QFile::encodeName(path).constData(), &status) != 0)
         return false;

@@ -168,9 +168,7 @@ private slots:
             QCOMPARE(QFileInfo(firstFolder).absolutePath(), runtime.path());
             QVERIFY(QFileInfo(firstFolder).fileName().startsWith("quenra-"));
 
-            struct stat status
-            {
-            };
+            struct ::stat status = {};
             QCOMPARE(::stat(QFile::encodeName(firstFolder), &status), 0);
             QCOMPARE(status.st_uid, ::geteuid());
             QCOMPARE(int(status.st_mode & 07777), 0700);
