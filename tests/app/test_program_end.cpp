@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace {
 
 // Whether the process has a handler for the signal, from the caught-signals mask the kernel
@@ -54,6 +56,12 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         process.setProcessEnvironment(environment);
+        // As typed in a terminal: a test run in the background would hand down an ignored
+        // SIGINT, which the program keeps ignoring.
+        process.setChildProcessModifier([] {
+            for (int each : {SIGINT, SIGTERM, SIGHUP})
+                ::signal(each, SIG_DFL);
+        });
         process.start(QStringLiteral(QUENRA_PROGRAM),
                       {QStringLiteral("--catalogue"),
                        QStringLiteral(QUENRA_TEST_FIXTURES_DIR "/plant_catalogue")});
