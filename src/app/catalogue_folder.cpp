@@ -68,6 +68,12 @@ QString installedSampleFolder(const QString &programFolder)
                            + QLatin1String(SampleFolderFromProgram));
 }
 
+bool holdsCatalogue(const QString &folder)
+{
+    const QFileInfo file(QDir(folder).filePath(LubricatorFile));
+    return file.exists() || file.isSymLink();
+}
+
 UserCatalogueReport fillUserCatalogue(const QString &sampleFolder, const QString &userFolder)
 {
     UserCatalogueReport report;

@@ -19,6 +19,10 @@ QString userCatalogueFolder();
 // installed to.
 QString installedSampleFolder(const QString &programFolder);
 
+// Whether the folder holds a lubricator catalogue, the file without which nothing can be
+// calculated (whether it can be read is for the window to find out and tell).
+bool holdsCatalogue(const QString &folder);
+
 struct UserCatalogueReport
 {
     QStringList copied; // the files copied, relative to the folder ("device/m1.jpg")

@@ -9,7 +9,9 @@
 //   -h, --help                         print the usage and exit
 //   --version                          print the version and exit
 //
-// Without options the program reads its catalogue from the current folder, as it always did.
+// Without a folder option the program reads its catalogue from the current folder when that
+// holds Lubricator.db, else from the user's own catalogue folder (Folder::Current covers both;
+// enterCatalogueFolder() decides).
 
 #include <QString>
 #include <QStringList>

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/language_memory.h"
 #include "app/qt_texts.h"
+#include "app/quit_on_signal.h"
 #include "app/side_windows.h"
 #include "aux_windows/splash_window.h"
 #include "main_window/catalogue_warning.h"
@@ -71,9 +72,16 @@ bool enter(const QString &folder)
 
 bool enterCatalogueFolder(const CommandLine &options, const QString &sampleFolder)
 {
+    const QString userFolder = userCatalogueFolder();
     switch (options.folder) {
     case CommandLine::Folder::Current:
-        return true;
+        // The current folder when it has a catalogue; else the user's, where an installed
+        // sample fills it; with neither, the window says what is missing here.
+        if (holdsCatalogue(QDir::currentPath()))
+            return true;
+        if (!holdsCatalogue(userFolder) && !QFileInfo(sampleFolder).isDir())
+            return true;
+        break;
     case CommandLine::Folder::Named: {
         const QString problem = namedFolderProblem(options.catalogueFolder);
         if (!problem.isEmpty()) {
@@ -86,7 +94,6 @@ bool enterCatalogueFolder(const CommandLine &options, const QString &sampleFolde
         break;
     }
 
-    const QString userFolder = userCatalogueFolder();
     const UserCatalogueReport report = fillUserCatalogue(sampleFolder, userFolder);
     // Without a folder of its own the user can still look things up in the sample, read-only.
     const bool useSample = !report.folderReady && QFileInfo(sampleFolder).isDir();
@@ -168,12 +175,20 @@ int runProgram(int argc, char *argv[], const MainWindowShown &shown)
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
 
+    // From here on an interrupt or termination takes the windows down in order.
+    const QuitOnSignal signalQuit;
     if (!enterCatalogueFolder(options,
                               installedSampleFolder(QCoreApplication::applicationDirPath())))
         return 1;
 
-    ProgramWindows windows(shown, options.language);
-    return QApplication::exec();
+    int status = 0;
+    {
+        ProgramWindows windows(shown, options.language);
+        if (signalQuit.signalNumber() == 0)
+            status = QApplication::exec();
+    }
+    // Ended by a signal: the status a shell expects of a program the signal stopped.
+    return signalQuit.signalNumber() != 0 ? 128 + signalQuit.signalNumber() : status;
 }
 
 } // namespace quenra::app

@@ -27,10 +27,12 @@ using MainWindowShown = std::function<void(MainWindow &)>;
 int runProgram(int argc, char *argv[], const MainWindowShown &shown = {});
 
 // Makes the folder the options choose the current folder, where the windows read the catalogue
-// from; without a folder option the current folder stays. The user's own folder is first
-// filled from the sample in sampleFolder; what went wrong there is shown in a warning box and
-// on standard error, and the program goes on. Returns false, after saying why on standard
-// error, when the program has no folder to read from.
+// from. Without a folder option: the current folder when it holds Lubricator.db, else the
+// user's own folder as --user-catalogue chooses it, when it holds one or sampleFolder can fill
+// it; with neither the current folder stays, and the window names what is missing there. The
+// user's own folder is first filled from the sample in sampleFolder; what went wrong there is
+// shown in a warning box and on standard error, and the program goes on. Returns false, after
+// saying why on standard error, when the program has no folder to read from.
 bool enterCatalogueFolder(const CommandLine &options, const QString &sampleFolder);
 
 // The windows of one run: the splash, shown at once, then the main window wired to the windows

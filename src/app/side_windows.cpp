@@ -1,5 +1,6 @@
 #include "app/side_windows.h"
 
+#include "app/sheet_subject.h"
 #include "aux_windows/big_picture_window.h"
 #include "aux_windows/help_window.h"
 #include "capture/parameter_sheet.h"
@@ -35,8 +36,10 @@ void connectSideWindows(MainWindow &window)
     });
     QObject::connect(&window, &MainWindow::enlargedPictureRequested, &window,
                      [&window] { BigPictureWindow::open(pictureIndexOf(window)); });
-    QObject::connect(&window, &MainWindow::parameterSheetRequested, &window,
-                     [&window] { capture::printParameterSheet(&window, window.languageMode()); });
+    // The sheet, its preview and its capture folder live as long as the main window.
+    auto *sheet = new capture::ParameterSheet(&window);
+    QObject::connect(&window, &MainWindow::parameterSheetRequested, sheet,
+                     [&window, sheet] { sheet->print(sheetSubjectOf(window)); });
 }
 
 } // namespace quenra::app

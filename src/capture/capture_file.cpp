@@ -6,20 +6,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quenra::capture {
 
 namespace {
-
-QString folderFromVariable(const char *name)
-{
-    return qEnvironmentVariableIsEmpty(name) ? QString() : qEnvironmentVariable(name);
-}
 
 void setReason(QString *reason, const QString &text)
 {
@@ -32,22 +29,60 @@ QString systemError(int code)
     return qt_error_string(code);
 }
 
-} // namespace
-
-QString captureFolder()
+// The runtime folder counts only as the user's own: a folder (a link to one is followed)
+// owned by the user and closed to everyone else.
+bool isPrivateFolder(const QString &path)
 {
-    QString folder = folderFromVariable("temp");
-    if (folder.isEmpty())
-        folder = folderFromVariable("TMPDIR");
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir::cleanPath(folder);
+    struct ::stat status = {};
+    if (path.isEmpty() || QDir::isRelativePath(path)
+        || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
+        && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-// Joined as a path, so that the root folder gives "/form_capture.bmp", not "//form_capture.bmp".
-QString captureFilePath()
+} // namespace
+
+QString captureFolderBase()
 {
-    return QDir(captureFolder()).filePath(QLatin1String(CaptureFileName));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
+    // Taken as named: a TMPDIR that is no folder is reported, not passed over. (QDir::tempPath()
+    // would give an empty path for it, and the folder would be made in the root folder.)
+    const QString temporary = qEnvironmentVariable("TMPDIR");
+    if (temporary.isEmpty() || QDir::isRelativePath(temporary))
+        return QStringLiteral("/tmp");
+    return QDir::cleanPath(temporary);
+}
+
+CaptureFolder::CaptureFolder() = default;
+CaptureFolder::~CaptureFolder() = default; // removes the folder with its content
+
+QString CaptureFolder::filePath(QString *reason)
+{
+    // Made again when it went meanwhile, say by a cleaner of the temporary folder.
+    if (m_folder && !QFileInfo(m_folder->path()).isDir())
+        m_folder.reset();
+    if (!m_folder) {
+        // Made as mkdtemp(3) makes it: a new name, and only its owner may enter it.
+        auto folder =
+            std::make_unique<QTemporaryDir>(captureFolderBase() + QStringLiteral("/quenra-XXXXXX"));
+        if (!folder->isValid()) {
+            setReason(
+                reason,
+                QStringLiteral("no folder of its own could be made in %1: %2")
+                    .arg(QDir::toNativeSeparators(captureFolderBase()), folder->errorString()));
+            return QString();
+        }
+        m_folder = std::move(folder);
+    }
+    return m_folder->filePath(QLatin1String(CaptureFileName));
+}
+
+QString CaptureFolder::path() const
+{
+    return m_folder ? m_folder->path() : QString();
 }
 
 bool writeBitmapFile(const QImage &picture, const QString &path, QString *reason)

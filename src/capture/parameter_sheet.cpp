@@ -1,6 +1,5 @@
 #include "capture/parameter_sheet.h"
 
-#include "capture/capture_file.h"
 #include "capture/sheet_layout.h"
 #include "capture/sheet_preview.h"
 #include "capture/sheet_texts.h"
@@ -21,48 +20,74 @@ QString shownName(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-SheetPreview *sheetPreview(QWidget *mainWindow)
+QDateTime now()
 {
-    auto *preview = mainWindow->findChild<SheetPreview *>(QLatin1String(SheetPreview::ObjectName),
-                                                          Qt::FindDirectChildrenOnly);
-    return preview ? preview : new SheetPreview(mainWindow);
+    return QDateTime::currentDateTime();
 }
 
 } // namespace
 
-bool printParameterSheet(QWidget *mainWindow, int language)
+ParameterSheet::ParameterSheet(QWidget *mainWindow)
+    : QObject(mainWindow), m_window(mainWindow), m_clock(&now)
 {
-    // Events run while the capture waits for the window manager; nothing they start may
-    // begin a second sheet inside this one.
-    static bool running = false;
-    if (!mainWindow || running)
+}
+
+ParameterSheet::~ParameterSheet() = default;
+
+SheetPreview *ParameterSheet::preview() const
+{
+    return m_preview;
+}
+
+void ParameterSheet::setClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock(&now);
+}
+
+bool ParameterSheet::print(const SheetSubject &subject)
+{
+    QWidget *mainWindow = m_window;
+    if (!mainWindow || m_running)
         return false;
-    running = true;
+    m_running = true;
+    const int language = subject.language;
 
     QString path;
     QString reason;
+    QDateTime taken;
     bool saved = false;
     {
         SheetLayout layout(mainWindow);
         layout.moveToScreenLeft();
-        path = captureFilePath();
-        // No tick may change a result while the window is laid out, painted and captured.
-        layout.stopTimers();
-        layout.placeConditionsPanel();
-        toolkit::repaintNow(mainWindow);
-        saved = writeBitmapFile(CaptureFormWindow(mainWindow), path, &reason);
+        path = m_folder.filePath(&reason);
+        if (!path.isEmpty()) {
+            // No tick may change a result while the window is laid out, painted and captured.
+            layout.stopTimers();
+            layout.placeConditionsPanel();
+            toolkit::repaintNow(mainWindow);
+            taken = m_clock();
+            saved = writeBitmapFile(CaptureFormWindow(mainWindow), path, &reason);
+        }
         layout.restore();
     }
-    running = false;
+    m_running = false;
 
+    if (path.isEmpty()) {
+        toolkit::stopMessage(mainWindow,
+                             sheetText(SheetText::NoFolder, language).arg(reason));
+        return false;
+    }
     if (!saved) {
         toolkit::stopMessage(mainWindow,
                              sheetText(SheetText::NotSaved, language).arg(shownName(path), reason));
         return false;
     }
-    SheetPreview *preview = sheetPreview(mainWindow);
-    preview->setLanguage(language);
-    if (!preview->showPicture(path, &reason)) {
+    m_filePath = path;
+    if (!m_preview)
+        m_preview = new SheetPreview(mainWindow);
+    m_preview->setLanguage(language);
+    if (!m_preview->showPicture(path, sheetHeading(subject, taken), sheetPdfName(subject, taken),
+                                &reason)) {
         toolkit::stopMessage(mainWindow,
                              sheetText(SheetText::NotShown, language).arg(shownName(path), reason));
         return false;

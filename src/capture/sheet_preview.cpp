@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -25,13 +26,14 @@ namespace {
 
 const QColor ScreenColour(32, 32, 32);
 const QColor TextColour(230, 230, 230);
+constexpr qreal HeadingScale = 1.25;
 
-QString defaultPdfPath()
+QString documentsFolder()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("form_capture.pdf"));
+    return folder;
 }
 
 QPushButton *barButton(const QString &text, const char *name, QWidget *parent)
@@ -88,8 +90,16 @@ SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    m_name = new QLabel(this);
-    m_name->setObjectName(QStringLiteral("sheet_file"));
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("sheet_heading"));
+    // A typed bearing number is shown as typed, never read as markup; a long one is cut at
+    // the buttons instead of widening the bar.
+    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QFont headingFont = m_heading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * HeadingScale);
+    headingFont.setBold(true);
+    m_heading->setFont(headingFont);
     auto *print = m_print = barButton(QString(), "sheet_print", this);
     auto *pdf = m_savePdf = barButton(QString(), "sheet_save_pdf", this);
     auto *close = m_close = barButton(QString(), "sheet_close", this);
@@ -99,7 +109,7 @@ SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 6, 8, 6);
-    bar->addWidget(m_name, 1);
+    bar->addWidget(m_heading, 1);
     bar->addWidget(print);
     bar->addWidget(pdf);
     bar->addWidget(close);
@@ -126,7 +136,8 @@ void SheetPreview::setLanguage(int language)
     m_close->setToolTip(sheetText(SheetText::CloseTip, language));
 }
 
-bool SheetPreview::showPicture(const QString &path, QString *reason)
+bool SheetPreview::showPicture(const QString &path, const QString &heading, const QString &pdfName,
+                               QString *reason)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
@@ -138,7 +149,8 @@ bool SheetPreview::showPicture(const QString &path, QString *reason)
     }
     m_path = path;
     m_picture = picture;
-    m_name->setText(QDir::toNativeSeparators(path));
+    m_pdfName = pdfName;
+    m_heading->setText(heading);
     m_view->setPicture(picture);
     // Without a window manager the full-screen request alone changes nothing: cover the
     // screen of the window the preview belongs to ourselves.
@@ -151,6 +163,16 @@ bool SheetPreview::showPicture(const QString &path, QString *reason)
     raise();
     activateWindow();
     return true;
+}
+
+QString SheetPreview::heading() const
+{
+    return m_heading->text();
+}
+
+QString SheetPreview::suggestedPdfPath() const
+{
+    return QDir(documentsFolder()).filePath(m_pdfName);
 }
 
 bool SheetPreview::printOn(QPrinter *printer) const
@@ -196,7 +218,7 @@ void SheetPreview::askAndSavePdf()
         return;
     QString path =
         QFileDialog::getSaveFileName(this, sheetText(SheetText::SavePdfDialog, m_language),
-                                     defaultPdfPath(), sheetText(SheetText::PdfFilter, m_language));
+                                     suggestedPdfPath(), sheetText(SheetText::PdfFilter, m_language));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

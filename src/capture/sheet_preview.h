@@ -30,12 +30,17 @@ public:
     // (1 English, 2 Traditional Chinese); English until set.
     void setLanguage(int language);
 
-    // Reads the picture file and shows it full-screen in front. A file that cannot be read as
-    // a picture leaves the preview as it was and gives false with the reason.
-    bool showPicture(const QString &path, QString *reason);
+    // Reads the picture file and shows it full-screen in front, under the heading; pdfName is
+    // the file name Save as PDF suggests, in the user's documents folder. A file that cannot
+    // be read as a picture leaves the preview as it was and gives false with the reason.
+    bool showPicture(const QString &path, const QString &heading, const QString &pdfName,
+                     QString *reason);
 
     QString picturePath() const { return m_path; }
     QImage picture() const { return m_picture; }
+    QString heading() const;
+    // Where Save as PDF proposes to save the sheet shown.
+    QString suggestedPdfPath() const;
 
     // The Print and Save as PDF buttons: the dialogs first, then these.
     bool printOn(QPrinter *printer) const;
@@ -49,12 +54,13 @@ private:
     void askAndSavePdf();
 
     SheetPicture *m_view = nullptr;
-    QLabel *m_name = nullptr;
+    QLabel *m_heading = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_close = nullptr;
     int m_language = 1;
     QString m_path;
+    QString m_pdfName;
     QImage m_picture;
 };
 

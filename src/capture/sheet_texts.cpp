@@ -20,6 +20,7 @@ QString sheetText(SheetText text, int language)
         {"The parameter sheet could not be printed on %1.", "參數表無法在 %1 列印。"},
         {"The parameter sheet could not be saved as %1: %2.", "參數表無法存成 %1：%2。"},
         {"The parameter sheet %1 could not be shown: %2.", "參數表 %1 無法顯示：%2。"},
+        {"The parameter sheet could not be saved: %1.", "參數表無法儲存：%1。"},
     };
     const Words &words = Texts[static_cast<int>(text)];
     return QString::fromUtf8(language == 2 ? words.chinese : words.english);

@@ -18,6 +18,7 @@ enum class SheetText {
     NotPrinted, // messages: %1 the printer
     NotSaved, // %1 the file, %2 the reason
     NotShown, // %1 the file, %2 the reason
+    NoFolder, // %1 why no folder could be made for it
 };
 
 QString sheetText(SheetText text, int language);

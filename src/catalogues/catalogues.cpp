@@ -74,8 +74,12 @@ CatalogueLoad loadCatalogues(const std::string &folder)
     load.lubricators = std::move(lubricators.store);
     for (std::string_view line : load.lubricators.lines)
         load.lubricatorEntries.push_back(lubricatorName(line));
+    const std::string bearingPath = (base / kBearingSpecFileName).string();
     if (lubricators.readFailed) {
         load.failureMessage = std::string(kLubricatorFileName) + " not exist!";
+        load.unreadFiles.emplace_back(kLubricatorFileName);
+        if (!readWholeFile(bearingPath))
+            load.unreadFiles.emplace_back(kBearingSpecFileName);
         return load;
     }
     load.lubricatorEntries.emplace_back(kOtherLubricator);
@@ -84,11 +88,11 @@ CatalogueLoad loadCatalogues(const std::string &folder)
         load.warnings.push_back(surplusWarning(kLubricatorFileName, kLubricatorCapacity,
                                                load.lubricators.surplusLines, "lubricator"));
 
-    CatalogueFile bearings =
-        readCatalogueFile((base / kBearingSpecFileName).string(), kBearingSpecCapacity);
+    CatalogueFile bearings = readCatalogueFile(bearingPath, kBearingSpecCapacity);
     load.bearings = BearingCatalogue(std::move(bearings.store.lines), bearings.store.surplusLines);
     if (bearings.readFailed) {
         load.failureMessage = std::string(kBearingSpecFileName) + " not exist!";
+        load.unreadFiles.emplace_back(kBearingSpecFileName);
         return load;
     }
     if (load.bearings.surplusLines() > 0)

@@ -58,6 +58,10 @@ struct CatalogueLoad
     // The message to show the user, in English whatever the language, or none. A missing or
     // unreadable file ends the load; the rest of the start-up then does not run.
     std::optional<std::string> failureMessage;
+    // The files that are missing or could not be read, in load order. A failed Lubricator.db
+    // ends the load, yet Bearingspec.db is still tried (and not stored), so that the user is
+    // told of both at once.
+    std::vector<std::string> unreadFiles;
     // Lines beyond a store's capacity: the load goes on, and the user is told in these words.
     std::vector<std::string> warnings;
 

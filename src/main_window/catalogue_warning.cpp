@@ -23,6 +23,8 @@ void catalogueWarning(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, parent);
+    // Warnings name files and folders, whose names may hold "<": never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

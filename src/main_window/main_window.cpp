@@ -2,6 +2,7 @@
 
 #include "main_window/bearing_pictures.h"
 #include "main_window/caption_table.h"
+#include "main_window/catalogue_message.h"
 #include "main_window/catalogue_warning.h"
 #include "main_window/cycles/calculations.h"
 #include "main_window/cycles/dial_picture.h"
@@ -195,8 +196,8 @@ void MainWindow::buildReasonLine()
     m_controls.reason_line = line;
 }
 
-// The start-up sequence, in its order. A missing catalogue ends it after its message; the
-// window opens all the same, with what the steps before produced.
+// The start-up sequence, in its order. A catalogue that cannot be read is named in a message;
+// the window then opens on the General Bearing panel as always, with nothing to calculate on.
 void MainWindow::runStartUp(int language)
 {
     const MainWindowControls &c = m_controls;
@@ -215,11 +216,13 @@ void MainWindow::runStartUp(int language)
     c.Text51->setText(QString::number(c.VScroll1->value()));
     c.Text20->setText(QString::number(c.VScroll2->value()));
 
-    if (!loadCatalogueFiles())
-        return;
-    buildCalculationTables();
+    // Without a catalogue the tables stay unbuilt, so every result shows "-"; the window is
+    // the General Bearing panel all the same.
+    const bool loaded = loadCatalogueFiles();
+    if (loaded)
+        buildCalculationTables();
     SelectGeneralBearing();
-    m_startUpCompleted = true;
+    m_startUpCompleted = loaded;
 }
 
 // Fills both lubricator lists from Lubricator.db and keeps the lines of both catalogues.
@@ -248,7 +251,11 @@ bool MainWindow::loadCatalogueFiles()
     for (const std::string &warning : load.warnings)
         catalogueWarning(this, QString::fromStdString(warning));
     if (load.failureMessage) {
-        toolkit::stopMessage(this, QString::fromStdString(*load.failureMessage));
+        QStringList unread;
+        for (const std::string &name : load.unreadFiles)
+            unread.append(QString::fromStdString(name));
+        toolkit::stopMessage(this,
+                             missingCatalogueMessage(QDir::currentPath(), unread, m_languageMode));
         return false;
     }
     return true;

@@ -56,7 +56,8 @@ public:
     // What the start-up read from the catalogue files: the line stores LubricatorLines and
     // BearingSpecLines, and the entries of both lubricator lists. Empty when a file was missing.
     const CatalogueLoad &catalogues() const { return m_data.catalogues; }
-    // Whether the start-up ran to its end (both catalogues read, tables built, panel selected).
+    // Whether the start-up read both catalogues and built the tables; the panel is selected
+    // either way.
     bool startUpCompleted() const { return m_startUpCompleted; }
     // The calculation cycles and the condition factor update the three timers run.
     Calculations &calculations() const { return *m_calculations; }

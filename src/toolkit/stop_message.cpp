@@ -23,6 +23,8 @@ void stopMessage(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::Ok, parent);
+    // Messages name files and folders, whose names may hold "<": never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

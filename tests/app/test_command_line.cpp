@@ -203,7 +203,10 @@ void CommandLineTest::helpAndVersion_data()
                               "Lubricator.db",
                               "Bearingspec.db",
                               "device/",
-                              "form_capture.bmp"};
+                              "current folder, when it holds Lubricator.db",
+                              "XDG_DATA_HOME",
+                              "XDG_RUNTIME_DIR",
+                              "TMPDIR"};
     QTest::newRow("--help") << QStringList {"--help"} << help;
     QTest::newRow("-h") << QStringList {"-h"} << help;
     QTest::newRow("--version") << QStringList {"--version"}
@@ -224,6 +227,8 @@ void CommandLineTest::helpAndVersion()
     QVERIFY2(run.out.startsWith(expected.first()), qPrintable(run.out));
     for (const QString &part : expected)
         QVERIFY2(run.out.contains(part), qPrintable(part));
+    // Only variables this system sets.
+    QVERIFY2(!run.out.contains(QLatin1String("$temp")), qPrintable(run.out));
     // Fits a terminal of 80 columns without wrapping.
     for (const QString &line : run.out.split(QLatin1Char('\n')))
         QVERIFY2(line.size() < 80, qPrintable(line));

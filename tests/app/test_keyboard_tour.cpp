@@ -125,7 +125,7 @@ void KeyboardTour::sideWindowsOpenAndCloseByKey()
     QFETCH(QString, opens);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    EnvironmentOverride tempVariable("temp", temp.path());
+    EnvironmentOverride runtimeVariable("XDG_RUNTIME_DIR", temp.path());
     ProgramWindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
@@ -142,7 +142,7 @@ void KeyboardTour::sideWindowsOpenAndCloseByKey()
     if (opens == QLatin1String("big_pic"))
         QCOMPARE(shownEnlargedPictures(opened), QList<int> {pictureIndex});
     if (opens == QLatin1String("sheet_preview"))
-        QVERIFY(!readBitmapFile(temp.filePath("form_capture.bmp")).isNull());
+        QVERIFY(!readBitmapFile(capturedSheetPath(temp.path())).isNull());
 
     press(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -156,7 +156,7 @@ void KeyboardTour::wholeTourWithoutMouse()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    EnvironmentOverride tempVariable("temp", temp.path());
+    EnvironmentOverride runtimeVariable("XDG_RUNTIME_DIR", temp.path());
     ProgramWindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
@@ -177,7 +177,7 @@ void KeyboardTour::wholeTourWithoutMouse()
     QWidget *sheet = openedWindow(f, "sheet_preview");
     QVERIFY(sheet);
     QTRY_COMPARE(QApplication::activeWindow(), sheet);
-    QVERIFY(!readBitmapFile(temp.filePath("form_capture.bmp")).isNull());
+    QVERIFY(!readBitmapFile(capturedSheetPath(temp.path())).isNull());
     press(Qt::Key_Escape);
     QVERIFY(!sheet->isVisible());
     QVERIFY(backInMainWindow(f));

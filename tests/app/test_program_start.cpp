@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +59,20 @@ QStringList lubricatorsShown()
     return general;
 }
 
+// The names of the controls within panel, itself included, that a user sees.
+QStringList shownControlNames(QWidget *panel)
+{
+    QStringList shown;
+    QList<QWidget *> controls = panel->findChildren<QWidget *>();
+    controls.prepend(panel);
+    for (const QWidget *control : controls) {
+        if (control->isVisible() && !control->objectName().isEmpty()
+            && !control->objectName().startsWith("qt_"))
+            shown.append(control->objectName());
+    }
+    return shown;
+}
+
 CommandLine options(const QStringList &arguments)
 {
     return parseCommandLine(arguments);
@@ -72,6 +88,9 @@ private slots:
     void init();
     void cleanup();
     void currentFolderWithoutOptions();
+    void orderWithoutOptions_data();
+    void orderWithoutOptions();
+    void nothingToReadWithoutOptions();
     void namedFolder();
     void userFolderFirstAndSecondStart();
     void userFolderCannotBeMade();
@@ -107,6 +126,101 @@ void ProgramStart::currentFolderWithoutOptions()
     QVERIFY(enterCatalogueFolder(options({}), QStringLiteral("/no/sample")));
     QCOMPARE(QDir::currentPath(), PlantCatalogue);
     QCOMPARE(lubricatorsShown(), (QStringList {"PLANT-60", "PLANT-250", "Other"}));
+}
+
+// Started in some folder, as a user types quenra: the current folder's catalogue, else the
+// user's own, filled from the installed sample when there is one.
+void ProgramStart::orderWithoutOptions_data()
+{
+    QTest::addColumn<QString>("current"); // what the current folder holds
+    QTest::addColumn<bool>("userCatalogue"); // the user's folder holds a catalogue
+    QTest::addColumn<bool>("sample"); // a sample is installed
+    QTest::addColumn<QString>("readFrom");
+    QTest::addColumn<QStringList>("lubricators");
+    const QStringList current {"CURRENT-1", "Other"};
+    const QStringList user {"USER-1", "Other"};
+    const QStringList sample {"SAMPLE-1", "Other"};
+    QTest::newRow("current folder first") << "catalogue" << true << true << "current" << current;
+    QTest::newRow("empty folder, the user's catalogue") << "" << true << false << "user" << user;
+    QTest::newRow("empty folder, the user's catalogue kept over the sample")
+        << "" << true << true << "user" << user;
+    QTest::newRow("empty folder, the sample copied for the user")
+        << "" << false << true << "user" << sample;
+    QTest::newRow("a bearing file alone is no catalogue")
+        << "Bearingspec.db" << true << false << "user" << user;
+}
+
+void ProgramStart::orderWithoutOptions()
+{
+    QFETCH(QString, current);
+    QFETCH(bool, userCatalogue);
+    QFETCH(bool, sample);
+    QFETCH(QString, readFrom);
+    QFETCH(QStringList, lubricators);
+    QTemporaryDir temp;
+    const QString currentFolder = temp.filePath("somewhere");
+    const QString sampleFolder = temp.filePath("prefix/share/quenra");
+    const QString userFolder = temp.filePath("data/quenra");
+    QVERIFY(QDir().mkpath(currentFolder));
+    if (current == "catalogue")
+        write(currentFolder + "/Lubricator.db", "CURRENT-1,60\n");
+    if (current == "catalogue" || current == "Bearingspec.db")
+        write(currentFolder + "/Bearingspec.db", "6204,1,47,20,14,1\n");
+    if (userCatalogue) {
+        write(userFolder + "/Lubricator.db", "USER-1,120\n");
+        write(userFolder + "/Bearingspec.db", "6204,1,47,20,14,1\n");
+    }
+    if (sample) {
+        write(sampleFolder + "/Lubricator.db", "SAMPLE-1,250\n");
+        write(sampleFolder + "/Bearingspec.db", "6204,1,47,20,14,1\n");
+    }
+    EnvironmentOverride dataHome("XDG_DATA_HOME", temp.filePath("data"));
+    QVERIFY(QDir::setCurrent(currentFolder));
+
+    QVERIFY(enterCatalogueFolder(options({}), sampleFolder));
+    QCOMPARE(QDir::currentPath(), readFrom == "user" ? userFolder : currentFolder);
+    QCOMPARE(lubricatorsShown(), lubricators);
+    QCOMPARE(m_warnings, QStringList {});
+}
+
+// Nowhere a catalogue and none installed: the window names both files and the folder, and
+// opens whole, on the General Bearing panel alone. No catalogue folder is made for the user.
+void ProgramStart::nothingToReadWithoutOptions()
+{
+    QTemporaryDir temp;
+    const QString currentFolder = temp.filePath("home");
+    QVERIFY(QDir().mkpath(currentFolder));
+    EnvironmentOverride dataHome("XDG_DATA_HOME", temp.filePath("data"));
+    QVERIFY(QDir::setCurrent(currentFolder));
+
+    QVERIFY(enterCatalogueFolder(options({}), temp.filePath("no-sample")));
+    QCOMPARE(QDir::currentPath(), currentFolder);
+    QVERIFY(!QFileInfo::exists(temp.filePath("data")));
+
+    QStringList generalShown;
+    QStringList otherShown;
+    {
+        ProgramWindows windows;
+        QVERIFY(QTest::qWaitFor([&windows] { return windows.mainWindow() != nullptr; },
+                                HandOverTimeoutMs));
+        MainWindow *window = windows.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (int i = 0; i <= 4; ++i)
+            generalShown.append(shownControlNames(window->controls().Frame1[i]));
+        for (int i = 5; i <= 10; ++i)
+            otherShown.append(shownControlNames(window->controls().Frame1[i]));
+        window->close();
+    }
+    QCOMPARE(m_stopMessages->texts(),
+             QStringList {"The catalogue cannot be read from this folder:\n" + currentFolder
+                          + "\n\nLubricator.db is missing.\nBearingspec.db is missing.\n\n"
+                            "To read the catalogue from another folder, start quenra with the "
+                            "option --catalogue DIR."});
+    m_stopMessages = std::make_unique<toolkit::StopMessageCapture>();
+    QVERIFY(generalShown.contains("Text1"));
+    QVERIFY(generalShown.contains("p1_time"));
+    QVERIFY(generalShown.contains("Option1(0)"));
+    QCOMPARE(otherShown, QStringList {});
 }
 
 void ProgramStart::namedFolder()

@@ -323,7 +323,7 @@ void SideWindows::closingMainWindowClosesTheOthers()
     QFETCH(bool, inEventLoop);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    EnvironmentOverride tempVariable("temp", temp.path());
+    EnvironmentOverride runtimeVariable("XDG_RUNTIME_DIR", temp.path());
     ProgramWindowFixture f;
     showWindow(f);
     if (QTest::currentTestFailed())
@@ -391,9 +391,10 @@ void SideWindows::printFormLeavesWindowAsItWas()
     QFETCH(bool, folderExists);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
+    // Without a runtime folder of the user's, the sheet goes to the temporary folder.
     const QString folder = folderExists ? temp.path() : temp.filePath("missing/folder");
-    const QString file = folder + QStringLiteral("/form_capture.bmp");
-    EnvironmentOverride tempVariable("temp", folder);
+    EnvironmentOverride runtimeVariable("XDG_RUNTIME_DIR", folder);
+    EnvironmentOverride tmpdirVariable("TMPDIR", folder);
 
     ProgramWindowFixture f;
     showWindow(f);
@@ -424,8 +425,9 @@ void SideWindows::printFormLeavesWindowAsItWas()
     QCOMPARE(f.window->timer2()->isActive(), motor);
     QVERIFY(f.window->timer3K()->isActive());
     // The picture was taken with the mode's panel beside the right column and the window
-    // widened to just past it: 4320 + 5652 + 120 and 10092 + 5652 + 360 twips.
-    QVERIFY(!paints.paints.isEmpty());
+    // widened to just past it: 4320 + 5652 + 120 and 10092 + 5652 + 360 twips. Without a
+    // folder to write it to, no picture is taken.
+    QCOMPARE(paints.paints.isEmpty(), !folderExists);
     for (const PanelPaints::Paint &paint : paints.paints) {
         QCOMPARE(paint.panel, panel->objectName());
         QCOMPARE(paint.panelLeft, 10092);
@@ -435,14 +437,14 @@ void SideWindows::printFormLeavesWindowAsItWas()
     auto *preview = f.window->findChild<QWidget *>(QStringLiteral("sheet_preview"));
     if (!folderExists) {
         QCOMPARE(messages.texts().size(), 1);
-        QVERIFY2(messages.texts().first().contains(file), qPrintable(messages.texts().first()));
-        QVERIFY(!QFile::exists(file));
+        QVERIFY2(messages.texts().first().contains(folder), qPrintable(messages.texts().first()));
+        QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(!preview || !preview->isVisible());
         return;
     }
 
     QCOMPARE(messages.texts(), QStringList {});
-    const QImage sheet = readBitmapFile(file);
+    const QImage sheet = readBitmapFile(capturedSheetPath(folder));
     QVERIFY(!sheet.isNull());
     // 16104 x 6732 twips are 1342 x 561 pixels, with the frame and title bar around them.
     QCOMPARE(sheet.size(), QSize(1342, 561) + frameMargins);

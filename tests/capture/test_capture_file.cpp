@@ -1,7 +1,10 @@
-// The capture file: which folder it goes to, a valid Windows bitmap, written safely (a link
-// planted at its name is replaced, never followed; a failure leaves nothing behind).
+// The capture file: the folder private to the user it goes to, made for the run and removed
+// with it; a valid Windows bitmap, written safely (a link planted at its name is replaced,
+// never followed; a failure leaves nothing behind).
 
 #include "capture/capture_file.h"
+
+#include "support/environment_override.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,35 +17,13 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace quenra::capture;
+using quenra::test::EnvironmentOverride;
 
 namespace {
-
-// Sets or clears an environment variable for a scope.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char *name, const std::optional<QByteArray> &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 QImage testPicture(int width, int height, const QColor &colour)
 {
@@ -82,41 +63,155 @@ class TestCaptureFile : public QObject
     Q_OBJECT
 
 private slots:
-    void folderFromTheEnvironment_data()
+    void folderBase_data()
     {
-        QTest::addColumn<std::optional<QByteArray>>("temp");
-        QTest::addColumn<std::optional<QByteArray>>("tmpdir");
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("file");
-        using Value = std::optional<QByteArray>;
-        const QString system = QDir::cleanPath(QDir::tempPath());
+        QTest::addColumn<QString>("runtime"); // what XDG_RUNTIME_DIR names, made as it says
+        QTest::addColumn<bool>("runtimeUsed");
         // clang-format off
-        QTest::newRow("temp first")
-            << Value("/srv/temp one") << Value("/var/tmp")
-            << "/srv/temp one" << "/srv/temp one/form_capture.bmp";
-        QTest::newRow("temp with trailing slash")
-            << Value("/srv/t/") << Value() << "/srv/t" << "/srv/t/form_capture.bmp";
-        QTest::newRow("temp is the root folder")
-            << Value("/") << Value() << "/" << "/form_capture.bmp";
-        QTest::newRow("empty temp falls to TMPDIR")
-            << Value("") << Value("/var/tmp") << "/var/tmp" << "/var/tmp/form_capture.bmp";
-        QTest::newRow("TMPDIR without temp")
-            << Value() << Value("/var/tmp") << "/var/tmp" << "/var/tmp/form_capture.bmp";
-        QTest::newRow("neither")
-            << Value() << Value() << system << system + "/form_capture.bmp";
+        QTest::newRow("private runtime folder") << "private" << true;
+        QTest::newRow("link to a private runtime folder") << "link" << true;
+        QTest::newRow("runtime folder open to others") << "open" << false;
+        QTest::newRow("runtime folder of another user") << "other owner" << false;
+        QTest::newRow("runtime folder missing") << "missing" << false;
+        QTest::newRow("runtime is a file") << "file" << false;
+        QTest::newRow("runtime relative") << "relative" << false;
+        QTest::newRow("runtime empty") << "empty" << false;
+        QTest::newRow("runtime unset") << "unset" << false;
         // clang-format on
     }
 
-    void folderFromTheEnvironment()
+    void folderBase()
     {
-        QFETCH(std::optional<QByteArray>, temp);
-        QFETCH(std::optional<QByteArray>, tmpdir);
-        QFETCH(QString, folder);
-        QFETCH(QString, file);
-        ScopedVariable setTemp("temp", temp);
-        ScopedVariable setTmpdir("TMPDIR", tmpdir);
-        QCOMPARE(captureFolder(), folder);
-        QCOMPARE(captureFilePath(), file);
+        QFETCH(QString, runtime);
+        QFETCH(bool, runtimeUsed);
+        QTemporaryDir base;
+        const QString tmp = base.filePath("tmp");
+        QVERIFY(QDir().mkpath(tmp));
+        QString runtimePath = base.filePath("run");
+        if (runtime == "private" || runtime == "link" || runtime == "open"
+            || runtime == "other owner") {
+            QVERIFY(QDir().mkpath(runtimePath));
+            QVERIFY(::chmod(QFile::encodeName(runtimePath), runtime == "open" ? 0755 : 0700) == 0);
+        }
+        if (runtime == "other owner") {
+            if (::geteuid() != 0)
+                QSKIP("only the superuser can give a folder to another user");
+            QVERIFY(::chown(QFile::encodeName(runtimePath), 65534, 65534) == 0);
+        }
+        if (runtime == "link") {
+            QVERIFY(QFile::link(runtimePath, base.filePath("run-link")));
+            runtimePath = base.filePath("run-link");
+        }
+        if (runtime == "file")
+            QVERIFY(QFile(runtimePath).open(QIODevice::WriteOnly));
+        if (runtime == "relative") {
+            QVERIFY(QDir().mkpath(runtimePath));
+            QVERIFY(::chmod(QFile::encodeName(runtimePath), 0700) == 0);
+            runtimePath = QDir::current().relativeFilePath(runtimePath);
+        }
+        if (runtime == "empty")
+            runtimePath.clear();
+
+        EnvironmentOverride tmpdir("TMPDIR", tmp);
+        std::optional<EnvironmentOverride> variable;
+        if (runtime == "unset")
+            variable.emplace("XDG_RUNTIME_DIR");
+        else
+            variable.emplace("XDG_RUNTIME_DIR", runtimePath);
+        QCOMPARE(captureFolderBase(), runtimeUsed ? runtimePath : tmp);
+    }
+
+    void temporaryFolderWithoutRuntime_data()
+    {
+        QTest::addColumn<std::optional<QString>>("tmpdir");
+        QTest::addColumn<QString>("base");
+        using Value = std::optional<QString>;
+        QTest::newRow("TMPDIR unset") << Value() << "/tmp";
+        QTest::newRow("TMPDIR empty") << Value("") << "/tmp";
+        QTest::newRow("TMPDIR relative") << Value("tmp") << "/tmp";
+        QTest::newRow("TMPDIR with trailing slash") << Value("/srv/t/") << "/srv/t";
+        // Taken as named, to be reported when it cannot be used; never the root folder.
+        QTest::newRow("TMPDIR missing") << Value("/no/such/folder") << "/no/such/folder";
+    }
+
+    void temporaryFolderWithoutRuntime()
+    {
+        QFETCH(std::optional<QString>, tmpdir);
+        QFETCH(QString, base);
+        EnvironmentOverride runtime("XDG_RUNTIME_DIR");
+        std::optional<EnvironmentOverride> variable;
+        if (tmpdir)
+            variable.emplace("TMPDIR", *tmpdir);
+        else
+            variable.emplace("TMPDIR");
+        QCOMPARE(captureFolderBase(), base);
+    }
+
+    // A new folder of the user's alone, kept through the run and gone, with the sheet, after it;
+    // a second run beside it gets a folder of its own.
+    void folderIsPrivateAndGoesWithTheRun()
+    {
+        QTemporaryDir runtime;
+        EnvironmentOverride variable("XDG_RUNTIME_DIR", runtime.path());
+        const QStringList before = folderEntries(runtime.path());
+        QString firstFolder;
+        {
+            CaptureFolder folder;
+            QCOMPARE(folder.path(), QString());
+            QString reason;
+            const QString path = folder.filePath(&reason);
+            QVERIFY2(!path.isEmpty(), qPrintable(reason));
+            const QFileInfo file(path);
+            QCOMPARE(file.fileName(), QStringLiteral("form_capture.bmp"));
+            firstFolder = file.absolutePath();
+            QCOMPARE(firstFolder, folder.path());
+            QCOMPARE(QFileInfo(firstFolder).absolutePath(), runtime.path());
+            QVERIFY(QFileInfo(firstFolder).fileName().startsWith("quenra-"));
+
+            struct ::stat status = {};
+            QCOMPARE(::stat(QFile::encodeName(firstFolder), &status), 0);
+            QCOMPARE(status.st_uid, ::geteuid());
+            QCOMPARE(int(status.st_mode & 07777), 0700);
+
+            QVERIFY(writeBitmapFile(testPicture(20, 10, Qt::cyan), path, &reason));
+            QCOMPARE(QFile::permissions(path) & 0x0077, QFile::Permissions());
+            QCOMPARE(folder.filePath(&reason), path);
+
+            CaptureFolder second;
+            const QString other = second.filePath(&reason);
+            QVERIFY2(!other.isEmpty(), qPrintable(reason));
+            QVERIFY(QFileInfo(other).absolutePath() != firstFolder);
+        }
+        QVERIFY(!QFileInfo::exists(firstFolder));
+        QCOMPARE(folderEntries(runtime.path()), before);
+    }
+
+    void folderRemovedMeanwhileIsMadeAgain()
+    {
+        QTemporaryDir runtime;
+        EnvironmentOverride variable("XDG_RUNTIME_DIR", runtime.path());
+        CaptureFolder folder;
+        QString reason;
+        const QString path = folder.filePath(&reason);
+        QVERIFY(QDir(folder.path()).removeRecursively());
+        const QString again = folder.filePath(&reason);
+        QVERIFY2(!again.isEmpty(), qPrintable(reason));
+        QVERIFY(QFileInfo(QFileInfo(again).absolutePath()).isDir());
+        QVERIFY(writeBitmapFile(testPicture(20, 10, Qt::cyan), again, &reason));
+    }
+
+    void folderThatCannotBeMadeGivesTheReason()
+    {
+        QTemporaryDir base;
+        const QString missing = base.filePath("no such folder");
+        EnvironmentOverride runtime("XDG_RUNTIME_DIR");
+        EnvironmentOverride tmpdir("TMPDIR", missing);
+        CaptureFolder folder;
+        QString reason;
+        QCOMPARE(folder.filePath(&reason), QString());
+        QVERIFY2(reason.contains(missing), qPrintable(reason));
+        QCOMPARE(folder.path(), QString());
+        QVERIFY(folderEntries(base.path()).isEmpty());
     }
 
     void writesAWindowsBitmap()

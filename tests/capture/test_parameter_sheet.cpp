@@ -1,18 +1,23 @@
 // The print button's routine on a stand-in main window: where the working-conditions panel
 // goes and how wide the window gets for the picture, the window given back exactly as it
-// was, the picture file, and the message when the file cannot be written.
+// was, the picture file in a folder of the user's own, what the preview's heading and its PDF
+// name say, and the message when the file cannot be written.
 
 #include "capture/parameter_sheet.h"
 #include "capture/sheet_layout.h"
 #include "capture/sheet_preview.h"
 #include "capture/window_capture.h"
 #include "capture/window_frame.h"
+#include "support/environment_override.h"
 #include "support/fake_main_window.h"
 #include "toolkit/stop_message.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QScreen>
@@ -20,8 +25,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace quenra::capture;
 using namespace quenra::tests;
+using quenra::test::EnvironmentOverride;
 namespace tk = quenra::toolkit;
 
 namespace {
@@ -92,6 +103,49 @@ int countColour(const QImage &picture, const QColor &colour)
     return count;
 }
 
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// What a planted file is: its kind, owner, mode, content or link target.
+struct FileState
+{
+    bool exists = false;
+    bool link = false;
+    uint owner = 0;
+    QFile::Permissions permissions;
+    QString target;
+    QByteArray content;
+
+    static FileState of(const QString &path)
+    {
+        const QFileInfo info(path);
+        FileState state;
+        state.exists = info.exists() || info.isSymLink();
+        state.link = info.isSymLink();
+        state.owner = info.ownerId();
+        state.permissions = state.link ? QFile::Permissions() : info.permissions();
+        state.target = info.symLinkTarget();
+        QFile file(path);
+        if (!state.link && info.isFile() && file.open(QIODevice::ReadOnly))
+            state.content = file.readAll();
+        return state;
+    }
+
+    bool operator==(const FileState &) const = default;
+};
+
+char *toString(const FileState &state)
+{
+    QString text;
+    QDebug(&text) << state.exists << state.link << state.owner << state.permissions << state.target
+                  << state.content;
+    return qstrdup(qPrintable(text));
+}
+
 void addStateRows()
 {
     QTest::addColumn<bool>("motor");
@@ -111,10 +165,10 @@ class TestParameterSheet : public QObject
 private slots:
     void init()
     {
-        QVERIFY(m_folder.isValid());
-        m_oldTemp = qgetenv("temp");
-        qputenv("temp", QFile::encodeName(m_folder.path()));
+        QVERIFY(m_runtime.isValid());
+        m_runtimeVariable.emplace("XDG_RUNTIME_DIR", m_runtime.path());
         m_window = std::make_unique<FakeMainWindow>();
+        m_sheet = new ParameterSheet(m_window.get());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -122,8 +176,10 @@ private slots:
     void cleanup()
     {
         m_window.reset();
-        qputenv("temp", m_oldTemp);
-        QFile::remove(m_folder.filePath("form_capture.bmp"));
+        m_runtimeVariable.reset();
+        // The sheet went with the window, and its folder with it.
+        QCOMPARE(QDir(m_runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList {});
     }
 
     void panelPlacedBesideTheRightColumn_data() { addStateRows(); }
@@ -169,7 +225,7 @@ private slots:
         selectState(*m_window, motor, conditionsShown);
         const WindowState before = WindowState::of(*m_window);
 
-        QVERIFY(printParameterSheet(m_window.get()));
+        QVERIFY(m_sheet->print({}));
 
         QCOMPARE(WindowState::of(*m_window), before);
         // Only the current mode's cycle runs on, beside the condition factor.
@@ -183,7 +239,7 @@ private slots:
         // 100 and 430 twips lie between pixels; the window still reads back what it was given.
         tk::setTwipGeometry(m_window.get(), 100, 430, WindowWidthTwips, WindowHeightTwips);
         const WindowState before = WindowState::of(*m_window);
-        QVERIFY(printParameterSheet(m_window.get()));
+        QVERIFY(m_sheet->print({}));
         QCOMPARE(WindowState::of(*m_window), before);
         QCOMPARE(tk::twipLeft(m_window.get()), 100);
         QCOMPARE(tk::twipTop(m_window.get()), 430);
@@ -199,9 +255,10 @@ private slots:
         const QSize margins = outerWindowSize(m_window.get()) - m_window->size();
         const QPoint client = frameLayout(m_window.get()).clientOffset;
 
-        QVERIFY(printParameterSheet(m_window.get()));
+        QVERIFY(m_sheet->print({}));
 
-        const QString path = m_folder.filePath("form_capture.bmp");
+        const QString path = m_sheet->captureFilePath();
+        QCOMPARE(QFileInfo(QFileInfo(path).absolutePath()).absolutePath(), m_runtime.path());
         QImageReader reader(path);
         QCOMPARE(reader.format(), QByteArray("bmp"));
         const QImage picture = reader.read();
@@ -223,7 +280,7 @@ private slots:
 
     void previewShowsTheSheetWithoutBlocking()
     {
-        QVERIFY(printParameterSheet(m_window.get()));
+        QVERIFY(m_sheet->print({}));
         auto *preview = m_window->findChild<SheetPreview *>("sheet_preview");
         QVERIFY(preview);
         QVERIFY(preview->isVisible());
@@ -231,26 +288,27 @@ private slots:
         QVERIFY(preview->windowState() & Qt::WindowFullScreen);
         QVERIFY(!preview->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(preview->picturePath(), m_folder.filePath("form_capture.bmp"));
+        QCOMPARE(preview, m_sheet->preview());
+        QCOMPARE(preview->picturePath(), m_sheet->captureFilePath());
         QCOMPARE(preview->picture(), QImage(preview->picturePath()));
         QVERIFY(m_window->isEnabled());
     }
 
     void secondClickReplacesThePicture()
     {
-        QVERIFY(printParameterSheet(m_window.get()));
+        QVERIFY(m_sheet->print({}));
         auto *preview = m_window->findChild<SheetPreview *>("sheet_preview");
         QVERIFY(preview);
         const QImage first = preview->picture();
         preview->close();
 
         m_window->selectElectricMotor(false);
-        QVERIFY(printParameterSheet(m_window.get()));
+        QVERIFY(m_sheet->print({}));
         QCOMPARE(m_window->findChildren<SheetPreview *>().size(), 1);
         QCOMPARE(m_window->findChild<SheetPreview *>("sheet_preview"), preview);
         QVERIFY(preview->isVisible());
         QVERIFY(preview->picture() != first);
-        QCOMPARE(preview->picture(), QImage(m_folder.filePath("form_capture.bmp")));
+        QCOMPARE(preview->picture(), QImage(m_sheet->captureFilePath()));
     }
 
     void unwritableFolderGivesAMessage_data()
@@ -266,29 +324,31 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(bool, motor);
         selectState(*m_window, motor, false);
+        QTemporaryDir base;
         QString capturePath;
         if (folder == "file") {
-            const QString file = m_folder.filePath("not a folder");
+            const QString file = base.filePath("not a folder");
             QFile blocker(file);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             capturePath = file;
         } else {
-            capturePath = m_folder.filePath("no such folder");
+            capturePath = base.filePath("no such folder");
         }
-        qputenv("temp", QFile::encodeName(capturePath));
+        EnvironmentOverride runtime("XDG_RUNTIME_DIR", capturePath);
+        EnvironmentOverride tmpdir("TMPDIR", capturePath);
         const WindowState before = WindowState::of(*m_window);
 
         tk::StopMessageCapture messages;
-        QVERIFY(!printParameterSheet(m_window.get()));
+        QVERIFY(!m_sheet->print({}));
 
         QCOMPARE(WindowState::of(*m_window), before);
         QCOMPARE(messages.texts().size(), 1);
         const QString message = messages.texts().first();
-        QVERIFY2(message.contains(capturePath + "/form_capture.bmp"), qPrintable(message));
-        // The reason follows the file name.
+        QVERIFY2(message.contains(capturePath), qPrintable(message));
+        // The reason follows the folder's name.
         QVERIFY2(message.section(": ", -1).size() > 2, qPrintable(message));
-        auto *preview = m_window->findChild<SheetPreview *>("sheet_preview");
-        QVERIFY(!preview || !preview->isVisible());
+        QVERIFY(!m_sheet->preview());
+        QVERIFY(!m_window->findChild<SheetPreview *>("sheet_preview"));
     }
 
     void windowWithoutPanelsIsPicturedAsItIs()
@@ -300,16 +360,120 @@ private slots:
         bare.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bare));
         const QRect geometry = bare.geometry();
-        QVERIFY(printParameterSheet(&bare));
+        auto *sheet = new ParameterSheet(&bare);
+        QVERIFY(sheet->print({}));
         QCOMPARE(bare.geometry(), geometry);
-        QCOMPARE(QImage(m_folder.filePath("form_capture.bmp")).size(), outerWindowSize(&bare));
-        QVERIFY(!printParameterSheet(nullptr));
+        QCOMPARE(QImage(sheet->captureFilePath()).size(), outerWindowSize(&bare));
+        ParameterSheet withoutWindow(nullptr);
+        QVERIFY(!withoutWindow.print({}));
+    }
+
+    // Another user's file or link where the sheet once went, in the shared temporary folder,
+    // neither stops the sheet nor is touched by it.
+    void filesOfAnotherUserChangeNothing_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("withRuntime");
+        QTest::newRow("read-only file, no runtime folder") << "file" << false;
+        QTest::newRow("link to another file, no runtime folder") << "link" << false;
+        QTest::newRow("folder, no runtime folder") << "folder" << false;
+        QTest::newRow("read-only file, runtime folder") << "file" << true;
+    }
+
+    void filesOfAnotherUserChangeNothing()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, withRuntime);
+        QTemporaryDir shared;
+        QTemporaryDir elsewhere;
+        const QString oldName = shared.filePath("form_capture.bmp");
+        const QString victim = elsewhere.filePath("their file");
+        writeBytes(victim, "their sheet");
+        if (planted == "file")
+            writeBytes(oldName, "their sheet");
+        else if (planted == "link")
+            QVERIFY(QFile::link(victim, oldName));
+        else
+            QVERIFY(QDir().mkpath(oldName + "/inside"));
+        // Theirs: another owner where the machine allows it, and never writable.
+        for (const QString &path : {oldName, victim}) {
+            if (::geteuid() == 0)
+                QVERIFY(::lchown(QFile::encodeName(path), 65534, 65534) == 0);
+            if (!QFileInfo(path).isSymLink())
+                QVERIFY(::chmod(QFile::encodeName(path), planted == "folder" ? 0555 : 0444) == 0);
+        }
+        const QList<FileState> before = {FileState::of(oldName), FileState::of(victim)};
+
+        EnvironmentOverride tmpdir("TMPDIR", shared.path());
+        std::optional<EnvironmentOverride> runtime;
+        if (!withRuntime)
+            runtime.emplace("XDG_RUNTIME_DIR");
+        tk::StopMessageCapture messages;
+        QVERIFY(m_sheet->print({}));
+        QCOMPARE(messages.texts(), QStringList {});
+
+        const QString path = m_sheet->captureFilePath();
+        QVERIFY(!QImage(path).isNull());
+        QVERIFY(path != oldName);
+        const QString folder = QFileInfo(path).absolutePath();
+        QCOMPARE(QFileInfo(folder).absolutePath(), withRuntime ? m_runtime.path() : shared.path());
+        QCOMPARE((QList<FileState> {FileState::of(oldName), FileState::of(victim)}), before);
+
+        // The sheet's folder goes with the window; theirs stays.
+        m_window.reset();
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE((QList<FileState> {FileState::of(oldName), FileState::of(victim)}), before);
+        if (planted == "folder")
+            QVERIFY(::chmod(QFile::encodeName(oldName), 0755) == 0); // so that it can be cleared
+    }
+
+    void headingAndPdfNameTellWhatAndWhen_data()
+    {
+        QTest::addColumn<QString>("bearing");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("pdfName");
+        QTest::newRow("bearing, English")
+            << "6204" << 1 << "Parameter sheet: 6204, 2026-12-13 14:05"
+            << "parameter-sheet_6204_2026-12-13_14-05.pdf";
+        QTest::newRow("motor, Chinese")
+            << "62XX 10 ~ 12" << 2 << "參數表：62XX 10 ~ 12，2026-12-13 14:05"
+            << "參數表_62XX-10-12_2026-12-13_14-05.pdf";
+    }
+
+    void headingAndPdfNameTellWhatAndWhen()
+    {
+        QFETCH(QString, bearing);
+        QFETCH(int, language);
+        QFETCH(QString, heading);
+        QFETCH(QString, pdfName);
+        QTemporaryDir home;
+        const QString documents = home.filePath("Papers");
+        QVERIFY(QDir().mkpath(documents));
+        QVERIFY(QDir().mkpath(home.filePath("config")));
+        writeBytes(home.filePath("config/user-dirs.dirs"),
+                   "XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+        EnvironmentOverride config("XDG_CONFIG_HOME", home.filePath("config"));
+        // The second ticks on while the window is laid out: the time is that of the picture.
+        int asked = 0;
+        m_sheet->setClock([&asked] {
+            ++asked;
+            return QDateTime(QDate(2026, 12, 13), QTime(14, 5, 59));
+        });
+
+        QVERIFY(m_sheet->print({bearing, language}));
+        QCOMPARE(asked, 1);
+        SheetPreview *preview = m_sheet->preview();
+        QVERIFY(preview);
+        QCOMPARE(preview->heading(), heading);
+        QCOMPARE(preview->suggestedPdfPath(), documents + "/" + pdfName);
     }
 
 private:
-    QTemporaryDir m_folder;
-    QByteArray m_oldTemp;
+    QTemporaryDir m_runtime;
+    std::optional<EnvironmentOverride> m_runtimeVariable;
     std::unique_ptr<FakeMainWindow> m_window;
+    ParameterSheet *m_sheet = nullptr; // a child of m_window
 };
 
 QTEST_MAIN(TestParameterSheet)

@@ -6,6 +6,7 @@
 #include "capture/sheet_preview.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -40,6 +41,9 @@ QSizeF pageSize(const QByteArray &document)
                             : QSizeF();
 }
 
+const QString Heading = QStringLiteral("Parameter sheet: 6204, 2026-12-13 14:05");
+const QString PdfName = QStringLiteral("parameter-sheet_6204_2026-12-13_14-05.pdf");
+
 bool isPdf(const QByteArray &document)
 {
     return document.startsWith("%PDF-") && document.trimmed().endsWith("%%EOF");
@@ -63,7 +67,7 @@ private slots:
     {
         SheetPreview preview;
         QString reason;
-        QVERIFY2(preview.showPicture(m_sheet, &reason), qPrintable(reason));
+        QVERIFY2(preview.showPicture(m_sheet, Heading, PdfName, &reason), qPrintable(reason));
         QCOMPARE(preview.objectName(), QString("sheet_preview"));
         QVERIFY(preview.isVisible());
         QVERIFY(preview.windowState() & Qt::WindowFullScreen);
@@ -71,12 +75,26 @@ private slots:
         QVERIFY(!preview.isModal());
         QCOMPARE(preview.picturePath(), m_sheet);
         QCOMPARE(preview.picture().size(), QSize(1350, 593));
+        QCOMPARE(preview.heading(), Heading);
+        QCOMPARE(preview.findChild<QLabel *>("sheet_heading")->text(), Heading);
+    }
+
+    // A bearing number is shown as typed, never as markup.
+    void headingIsPlainText()
+    {
+        SheetPreview preview;
+        const QString heading =
+            QStringLiteral("Parameter sheet: <b>6204</b> &amp;, 2026-12-13 14:05");
+        QVERIFY(preview.showPicture(m_sheet, heading, PdfName, nullptr));
+        auto *label = preview.findChild<QLabel *>("sheet_heading");
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), heading);
     }
 
     void fileThatIsNoPictureIsRefused()
     {
         SheetPreview preview;
-        QVERIFY(preview.showPicture(m_sheet, nullptr));
+        QVERIFY(preview.showPicture(m_sheet, Heading, PdfName, nullptr));
         const QString broken = m_folder.filePath("broken.bmp");
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -84,12 +102,13 @@ private slots:
         file.close();
 
         QString reason;
-        QVERIFY(!preview.showPicture(broken, &reason));
+        QVERIFY(!preview.showPicture(broken, "another heading", "another.pdf", &reason));
         QVERIFY(!reason.isEmpty());
-        QVERIFY(!preview.showPicture(m_folder.filePath("missing.bmp"), &reason));
+        QVERIFY(!preview.showPicture(m_folder.filePath("missing.bmp"), Heading, PdfName, &reason));
         QVERIFY(!reason.isEmpty());
         // What was shown stays.
         QCOMPARE(preview.picturePath(), m_sheet);
+        QCOMPARE(preview.heading(), Heading);
         QCOMPARE(preview.picture().size(), QSize(1350, 593));
     }
 
@@ -104,14 +123,14 @@ private slots:
     {
         QFETCH(bool, byEscape);
         SheetPreview preview;
-        QVERIFY(preview.showPicture(m_sheet, nullptr));
+        QVERIFY(preview.showPicture(m_sheet, Heading, PdfName, nullptr));
         if (byEscape)
             QTest::keyClick(&preview, Qt::Key_Escape);
         else
             QTest::mouseClick(preview.findChild<QPushButton *>("sheet_close"), Qt::LeftButton);
         QVERIFY(!preview.isVisible());
         // Closing keeps the preview for the next sheet.
-        QVERIFY(preview.showPicture(m_sheet, nullptr));
+        QVERIFY(preview.showPicture(m_sheet, Heading, PdfName, nullptr));
         QVERIFY(preview.isVisible());
     }
 
@@ -130,7 +149,7 @@ private slots:
         const QString picturePath = m_folder.filePath("picture.bmp");
         QVERIFY(sheetPicture(size, Qt::darkGreen).save(picturePath, "BMP"));
         SheetPreview preview;
-        QVERIFY(preview.showPicture(picturePath, nullptr));
+        QVERIFY(preview.showPicture(picturePath, Heading, PdfName, nullptr));
 
         const QString pdf = m_folder.filePath("sheet.pdf");
         QString reason;
@@ -146,7 +165,7 @@ private slots:
     void pdfThatCannotBeWrittenGivesTheReason()
     {
         SheetPreview preview;
-        QVERIFY(preview.showPicture(m_sheet, nullptr));
+        QVERIFY(preview.showPicture(m_sheet, Heading, PdfName, nullptr));
         const QString pdf = m_folder.filePath("no such folder/sheet.pdf");
         QString reason;
         QVERIFY(!preview.saveAsPdf(pdf, &reason));
@@ -157,7 +176,7 @@ private slots:
     void printsOnThePrinter()
     {
         SheetPreview preview;
-        QVERIFY(preview.showPicture(m_sheet, nullptr));
+        QVERIFY(preview.showPicture(m_sheet, Heading, PdfName, nullptr));
         // A printer writing to a file stands in for the one the print dialog chooses.
         QPrinter printer(QPrinter::HighResolution);
         const QString output = m_folder.filePath("printed.pdf");

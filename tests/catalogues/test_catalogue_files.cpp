@@ -46,6 +46,7 @@ private slots:
     void capacityOfFirstMatchingLine_data();
     void capacityOfFirstMatchingLine();
     void lubricatorFileMissing();
+    void bothFilesMissingAreBothNamed();
     void bearingFileMissing();
     void unreadableFileIsAFailure();
     void encodings_data();
@@ -191,7 +192,17 @@ void TestCatalogueFiles::lubricatorFileMissing()
              QString("Lubricator.db not exist!"));
     QVERIFY(load.lubricatorEntries.empty());
     QVERIFY(!load.lubricatorListComplete);
-    QVERIFY(load.bearings.lines().empty()); // the bearing file is not read at all
+    QVERIFY(load.bearings.lines().empty()); // the bearing file is only tried, not stored
+    QCOMPARE(toQt(load.unreadFiles), QStringList {"Lubricator.db"});
+}
+
+void TestCatalogueFiles::bothFilesMissingAreBothNamed()
+{
+    QTemporaryDir dir;
+    const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
+    QCOMPARE(QString::fromStdString(load.failureMessage.value_or("")),
+             QString("Lubricator.db not exist!"));
+    QCOMPARE(toQt(load.unreadFiles), (QStringList {"Lubricator.db", "Bearingspec.db"}));
 }
 
 void TestCatalogueFiles::bearingFileMissing()
@@ -203,15 +214,18 @@ void TestCatalogueFiles::bearingFileMissing()
              QString("Bearingspec.db not exist!"));
     QCOMPARE(toQt(load.lubricatorEntries), (QStringList {"LUB-A", "Other"}));
     QVERIFY(load.lubricatorListComplete);
+    QCOMPARE(toQt(load.unreadFiles), QStringList {"Bearingspec.db"});
 }
 
 void TestCatalogueFiles::unreadableFileIsAFailure()
 {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("Lubricator.db")); // a folder cannot be read as a file
+    QVERIFY(QDir(dir.path()).mkdir("Bearingspec.db"));
     const CatalogueLoad load = loadCatalogues(dir.path().toStdString());
     QCOMPARE(QString::fromStdString(load.failureMessage.value_or("")),
              QString("Lubricator.db not exist!"));
+    QCOMPARE(toQt(load.unreadFiles), (QStringList {"Lubricator.db", "Bearingspec.db"}));
 }
 
 void TestCatalogueFiles::encodings_data()

@@ -92,7 +92,8 @@ check_page() { # <page> <text it must contain>...
     done
 }
 check_page quenra --catalogue --user-catalogue --lang --help --version Lubricator.db Bearingspec.db \
-    device/ XDG_DATA_HOME "EXIT STATUS" KEYBOARD Ctrl+Shift+C "quenra-plan(1)"
+    device/ XDG_DATA_HOME XDG_RUNTIME_DIR TMPDIR "EXIT STATUS" KEYBOARD Ctrl+Shift+C \
+    "quenra-plan(1)"
 check_page quenra-plan --catalogue --lang --start --output --pdf --help --version "EXIT STATUS" \
     POINTS.csv examples/plan-example.csv "quenra(1)"
 

@@ -143,8 +143,8 @@ void TestConditionUpdate::readOut()
     QCOMPARE(f.text("Text6"), QString("K=1.25E-05"));
 }
 
-// A start-up stopped by a missing catalogue selects no panel: the motor frames stay visible
-// with the general ones, so Text6 shows the motor K.
+// A start-up without a catalogue still ends on the General Bearing panel, so Text6 shows the
+// general K, whatever the motor's conditions say.
 void TestConditionUpdate::readOutAfterStoppedStartUp()
 {
     CycleFixture f(std::nullopt, std::nullopt);
@@ -155,7 +155,7 @@ void TestConditionUpdate::readOutAfterStoppedStartUp()
     f.motorTick();
     f.conditionsTick();
     QCOMPARE(f.caption("labelk1"), QString("10"));
-    QCOMPARE(f.text("Text6"), QString("K=0.5"));
+    QCOMPARE(f.text("Text6"), QString("K=10"));
 }
 
 QTEST_MAIN(TestConditionUpdate)

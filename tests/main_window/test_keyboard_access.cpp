@@ -182,19 +182,20 @@ void KeyboardAccess::focusLeavesControlsThePanelCovers()
     }
 }
 
-// A missing catalogue leaves both modes' panels shown: the motor panel's left column over the
-// general one, its right column parked beyond the window's edge. Tab visits what is seen.
+// A missing catalogue leaves the window as a normal start does: Tab visits the General Bearing
+// panel alone, as it is seen.
 void KeyboardAccess::tabWalkAfterStartUpCutShort()
 {
     WindowFixture f(std::nullopt);
     QVERIFY(!f.window->startUpCompleted());
     QVERIFY(showActive(f));
-    QVERIFY(f.control("Frame1", 0)->isVisible() && f.control("Frame1", 9)->isVisible());
-    QVERIFY(f.control("Frame1", 8)->isVisible());
+    QVERIFY(f.control("Frame1", 0)->isVisible());
+    for (int i : {6, 7, 8, 9})
+        QVERIFY(!f.control("Frame1", i)->isVisible());
 
     const QStringList stops =
-        TopBar + QStringList {"Image50(0)", "Option7(0)", "Option7(8)", "Option1(0)",
-                              "Text5",      "Text51",     "Combo2",     "Text8"};
+        TopBar + QStringList {"Image50(0)", "Text1", "Combo1", "Text2",  "Text3", "Text4",
+                              "Option1(0)", "Text5", "Text51", "Combo2", "Text8"};
     QCOMPARE(walk(f, int(stops.size()) + 1, false), stops + QStringList {stops.first()});
 }
 

@@ -3,6 +3,8 @@
 
 #include "support/window_fixture.h"
 
+#include "main_window/catalogue_message.h"
+
 #include "toolkit/caption_label.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
@@ -10,10 +12,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace quenra;
@@ -45,6 +49,18 @@ QStringList shownPictures(const WindowFixture &f)
     return shown;
 }
 
+// The names of the controls a user sees, in the order the window holds them.
+QStringList shownControls(const QWidget &window)
+{
+    QStringList shown;
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        if (control->isVisible() && !control->objectName().isEmpty()
+            && !control->objectName().startsWith("qt_"))
+            shown << control->objectName();
+    }
+    return shown;
+}
+
 } // namespace
 
 class MainWindowStartUp : public QObject
@@ -61,6 +77,8 @@ private slots:
     void lubricatorListsEndWithOther();
     void missingCatalogue_data();
     void missingCatalogue();
+    void missingCatalogueMessage_data();
+    void missingCatalogueMessage();
     void oversizedCatalogueWarnsAndGoesOn();
     void closingEndsEveryWindow();
 };
@@ -291,29 +309,44 @@ void MainWindowStartUp::missingCatalogue_data()
 {
     QTest::addColumn<bool>("lubricatorFile");
     QTest::addColumn<bool>("bearingFile");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("missingLines");
     QTest::addColumn<QStringList>("lubricators");
     QTest::newRow("no Lubricator.db")
-        << false << true << "Lubricator.db not exist!" << QStringList {};
+        << false << true << QStringList {"Lubricator.db is missing."} << QStringList {};
     QTest::newRow("no Bearingspec.db")
-        << true << false << "Bearingspec.db not exist!" << QStringList {"LUB-A", "LUB-B", "Other"};
-    QTest::newRow("neither") << false << false << "Lubricator.db not exist!" << QStringList {};
+        << true << false << QStringList {"Bearingspec.db is missing."}
+        << QStringList {"LUB-A", "LUB-B", "Other"};
+    QTest::newRow("neither") << false << false
+                             << QStringList {"Lubricator.db is missing.",
+                                             "Bearingspec.db is missing."}
+                             << QStringList {};
 }
 
-// The start-up stops after the message: captions, bearing type, picture and hours are set,
-// no panel has been selected (both sets of frames are visible) and all three timers run.
+// One message names every missing file and the folder; the window is then the General Bearing
+// panel of a normal start, with nothing to calculate on.
 void MainWindowStartUp::missingCatalogue()
 {
     QFETCH(bool, lubricatorFile);
     QFETCH(bool, bearingFile);
-    QFETCH(QString, message);
+    QFETCH(QStringList, missingLines);
     QFETCH(QStringList, lubricators);
+
+    WindowFixture normal;
+    normal.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(normal.window.get()));
+    const QStringList normalControls = shownControls(*normal.window);
+    normal.window->close();
 
     WindowFixture f(lubricatorFile ? std::optional(test::SampleLubricators) : std::nullopt,
                     bearingFile ? std::optional(test::SampleBearings) : std::nullopt);
     MainWindow &window = *f.window;
-
-    QCOMPARE(f.stopMessages(), QStringList {message});
+    const QStringList expected =
+        QStringList {"The catalogue cannot be read from this folder:", QDir::currentPath(), ""}
+        + missingLines
+        + QStringList {"",
+                       "To read the catalogue from another folder, start quenra with the "
+                       "option --catalogue DIR."};
+    QCOMPARE(f.stopMessages(), QStringList {expected.join('\n')});
     QVERIFY(!window.startUpCompleted());
     for (const char *name : {"Combo2", "Combo3"}) {
         auto *list = f.control<QComboBox>(name);
@@ -322,24 +355,71 @@ void MainWindowStartUp::missingCatalogue()
     }
 
     QCOMPARE(f.control<QComboBox>("Combo1")->currentText(), QString("Deep groove ball bearings"));
-    QCOMPARE(f.control<QGroupBox>("Frame1", 0)->title(), QString("Bearing specification"));
     QCOMPARE(shownPictures(f), QStringList {"Image50(0)"});
     QCOMPARE(f.control<QLineEdit>("Text51")->text(), QString("24"));
-    QCOMPARE(f.control<QLineEdit>("Text20")->text(), QString("24"));
-
-    for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9})
+    for (int i = 0; i <= 4; ++i)
         QVERIFY2(!f.control("Frame1", i)->isHidden(), qPrintable(QString::number(i)));
-    QCOMPARE(toolkit::twipLeft(f.control("Frame1", 8)), 10080);
-    QCOMPARE(toolkit::twipLeft(f.control("Frame1", 6)), 10080);
-    QVERIFY(f.control("Frame1", 5)->isHidden());
+    for (int i = 5; i <= 10; ++i)
+        QVERIFY2(f.control("Frame1", i)->isHidden(), qPrintable(QString::number(i)));
     QVERIFY(window.timer1()->isActive());
-    QVERIFY(window.timer2()->isActive());
+    QVERIFY(!window.timer2()->isActive());
     QVERIFY(window.timer3K()->isActive());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(shownControls(window), normalControls);
+    // The cycles run on nothing and show no figure.
+    QTest::qWait(700);
+    for (const char *name : {"p1_oil", "p1_time", "p1m", "p1dv", "p1mv"})
+        QCOMPARE(f.control<QLabel>(name)->text(), QString("-"));
 
     // The panels still switch on what was loaded.
     window.SelectElectricMotor();
     QVERIFY(f.control("Frame1", 0)->isHidden());
     QCOMPARE(toolkit::twipLeft(f.control("Frame1", 8)), 4320);
+}
+
+void MainWindowStartUp::missingCatalogueMessage_data()
+{
+    QTest::addColumn<QStringList>("folders"); // what is made in the folder: names of folders
+    QTest::addColumn<QStringList>("files"); // the files not read, in load order
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("message"); // %1 the folder
+    QTest::newRow("both missing, English")
+        << QStringList {} << QStringList {"Lubricator.db", "Bearingspec.db"} << 1
+        << "The catalogue cannot be read from this folder:\n%1\n\n"
+           "Lubricator.db is missing.\nBearingspec.db is missing.\n\n"
+           "To read the catalogue from another folder, start quenra with the option "
+           "--catalogue DIR.";
+    QTest::newRow("both missing, Chinese")
+        << QStringList {} << QStringList {"Lubricator.db", "Bearingspec.db"} << 2
+        << "無法從此資料夾讀取型錄：\n%1\n\n找不到 Lubricator.db。\n找不到 Bearingspec.db。\n\n"
+           "若要讀取其他資料夾中的型錄，請以選項 --catalogue DIR 啟動 quenra。";
+    QTest::newRow("one there but unreadable, English")
+        << QStringList {"Lubricator.db"} << QStringList {"Lubricator.db", "Bearingspec.db"} << 1
+        << "The catalogue cannot be read from this folder:\n%1\n\n"
+           "Lubricator.db cannot be read.\nBearingspec.db is missing.\n\n"
+           "To read the catalogue from another folder, start quenra with the option "
+           "--catalogue DIR.";
+    QTest::newRow("bearing file unreadable, Chinese")
+        << QStringList {"Bearingspec.db"} << QStringList {"Bearingspec.db"} << 2
+        << "無法從此資料夾讀取型錄：\n%1\n\n無法讀取 Bearingspec.db。\n\n"
+           "若要讀取其他資料夾中的型錄，請以選項 --catalogue DIR 啟動 quenra。";
+}
+
+void MainWindowStartUp::missingCatalogueMessage()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, files);
+    QFETCH(int, language);
+    QFETCH(QString, message);
+    QTemporaryDir base;
+    // A folder name with blanks and "<", shown as it is.
+    const QString folder = base.filePath("plant <2> catalogue");
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &name : folders)
+        QVERIFY(QDir(folder).mkdir(name));
+    QCOMPARE(quenra::missingCatalogueMessage(folder, files, language), message.arg(folder));
 }
 
 void MainWindowStartUp::oversizedCatalogueWarnsAndGoesOn()

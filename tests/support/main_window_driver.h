@@ -4,6 +4,7 @@
 // user makes them, what the window and the enlarged picture show, a snapshot of everything the
 // print button may touch, and the program's event loop run until something quits it.
 
+#include "support/environment_override.h"
 #include "support/window_fixture.h"
 
 #include "app/side_windows.h"
@@ -45,31 +46,6 @@ inline const QStringList ResultNames = {
     QStringLiteral("p2_time"), QStringLiteral("p2m"),     QStringLiteral("p2dv"),
     QStringLiteral("p2mv"),    QStringLiteral("labelk1"), QStringLiteral("labelk2"),
     QStringLiteral("Text6")};
-
-// Sets an environment variable for a scope and puts back what was there, set or not.
-class EnvironmentOverride
-{
-public:
-    EnvironmentOverride(const char *name, const QString &value)
-        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, QFile::encodeName(value));
-    }
-    ~EnvironmentOverride()
-    {
-        if (m_wasSet)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    EnvironmentOverride(const EnvironmentOverride &) = delete;
-    EnvironmentOverride &operator=(const EnvironmentOverride &) = delete;
-
-private:
-    const char *m_name;
-    bool m_wasSet;
-    QByteArray m_old;
-};
 
 inline void click(QWidget *control)
 {
@@ -258,6 +234,19 @@ protected:
 private:
     QWidget *m_window;
 };
+
+// The parameter sheet written beneath runtimeFolder: form_capture.bmp in the one folder the
+// run made there; empty when there is not exactly one such file.
+inline QString capturedSheetPath(const QString &runtimeFolder)
+{
+    const QStringList folders =
+        QDir(runtimeFolder).entryList({QStringLiteral("quenra-*")}, QDir::Dirs | QDir::Hidden);
+    if (folders.size() != 1)
+        return QString();
+    const QString path =
+        runtimeFolder + QLatin1Char('/') + folders.first() + QStringLiteral("/form_capture.bmp");
+    return QFileInfo::exists(path) ? path : QString();
+}
 
 // Reads a Windows bitmap file and checks its header against its length.
 inline QImage readBitmapFile(const QString &path)
