@@ -4,6 +4,7 @@
 #include "main_window/caption_table.h"
 #include "main_window/catalogue_message.h"
 #include "main_window/catalogue_warning.h"
+#include "main_window/cycle_controls.h"
 #include "main_window/cycles/calculations.h"
 #include "main_window/cycles/dial_picture.h"
 #include "main_window/cycles/lubricator_choice.h"
@@ -144,8 +145,8 @@ void MainWindow::connectControls()
         connect(picture, &PictureBox::clicked, this, &MainWindow::enlargedPictureRequested);
     connect(c.print_form, &PictureBox::clicked, this, &MainWindow::parameterSheetRequested);
     // The cycles run from the first tick on, also when the start-up stops early.
-    m_calculations =
-        std::make_unique<Calculations>(this, m_data, generalCycleControls(), motorCycleControls());
+    m_calculations = std::make_unique<Calculations>(
+        this, cycleControls(c, &m_ductChoice, &m_lastMotorOptionIndex), m_data);
     m_reasonDisplay = new ReasonDisplay(
         c, m_calculations->reasons(), *m_numberMarks,
         [this] { return m_languageMode == ChineseLanguage ? Language::Chinese : Language::English; },
@@ -154,26 +155,6 @@ void MainWindow::connectControls()
         {c.Text1, c.Text2, c.Text3, c.Text4, c.Text5, c.Text51, c.Text8, c.Text13, c.Text21,
          c.Text20, c.Text17, c.Text22},
         this);
-}
-
-GeneralCycleControls MainWindow::generalCycleControls() const
-{
-    const MainWindowControls &c = m_controls;
-    return {c.Combo2,  c.Image5, c.Text8,  c.Text1,      c.Combo1,     c.Text2, c.Text3,
-            c.Text4,   c.Option1[0], c.Option1[1], c.Text5, c.Text51, c.Check1, c.Text13,
-            c.labelk1, c.p1_oil, c.p1_time, c.p1m,       c.p1dv,       c.p1mv,  &m_ductChoice};
-}
-
-MotorCycleControls MainWindow::motorCycleControls() const
-{
-    const MainWindowControls &c = m_controls;
-    MotorCycleControls controls {{},      {},      c.Text21, c.Text20, c.Combo3,
-                                 c.Image7, c.Text17, c.Check2, c.Text22, c.labelk2,
-                                 c.p2_oil, c.p2_time, c.p2m,   c.p2dv,   c.p2mv,
-                                 &m_lastMotorOptionIndex};
-    for (int i = 0; i < int(c.Option7.size()); ++i)
-        (i < 8 ? controls.series : controls.sizes).append(c.Option7[i]);
-    return controls;
 }
 
 // The band below the panels, the width of the window, with room for two lines.

@@ -15,8 +15,6 @@
 
 #include "calculation/calculation_data.h"
 #include "catalogues/catalogues.h"
-#include "main_window/cycles/general_cycle.h"
-#include "main_window/cycles/motor_cycle.h"
 #include "main_window/main_window_controls.h"
 
 #include <QPixmap>
@@ -105,8 +103,6 @@ protected:
 private:
     void buildControls();
     void buildReasonLine();
-    GeneralCycleControls generalCycleControls() const;
-    MotorCycleControls motorCycleControls() const;
     void connectControls();
     void runStartUp(int language);
     bool loadCatalogueFiles();

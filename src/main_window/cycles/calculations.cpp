@@ -1,7 +1,6 @@
 #include "main_window/cycles/calculations.h"
 
 #include "main_window/cycles/dial_picture.h"
-#include "main_window/cycles/find_control.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/check_boxes.h"
 #include "toolkit/picture_box.h"
@@ -14,45 +13,28 @@
 
 namespace quenra {
 
-using toolkit::CaptionLabel;
-using toolkit::PictureBox;
-
-Calculations::Calculations(QWidget *window, const CalculationData &data,
-                           const GeneralCycleControls &general, const MotorCycleControls &motor)
-    : m_general(general, data, m_reasons),
-      m_motor(motor, data, m_reasons),
-      m_conditions(
-          window, [this] { return m_general.k(); }, [this] { return m_motor.k(); })
+Calculations::Calculations(QObject *context, const CycleControls &c, const CalculationData &data)
+    : m_general(c.general, data, m_reasons),
+      m_motor(c.motor, data, m_reasons),
+      m_conditions(c.conditions, m_general, m_motor)
 {
-    QObject::connect(findControl<QTimer>(window, "Timer1"), &QTimer::timeout, window,
-                     [this] { m_general.tick(); });
-    QObject::connect(findControl<QTimer>(window, "Timer2"), &QTimer::timeout, window,
-                     [this] { m_motor.tick(); });
-    QObject::connect(findControl<QTimer>(window, "Timer3K"), &QTimer::timeout, window,
+    QObject::connect(c.generalTimer, &QTimer::timeout, context, [this] { m_general.tick(); });
+    QObject::connect(c.motorTimer, &QTimer::timeout, context, [this] { m_motor.tick(); });
+    QObject::connect(c.conditionTimer, &QTimer::timeout, context,
                      [this] { m_conditions.tick(); });
 
-    for (const auto &[check, text, label] :
-         {std::tuple {"Check1", "Text13", "labelk1"}, std::tuple {"Check2", "Text22", "labelk2"}}) {
-        auto *adjust = findControl<QCheckBox>(window, check);
-        auto *adjusted = findControl<QLineEdit>(window, text);
-        auto *computed = findControl<CaptionLabel>(window, label);
-        toolkit::connectCheckClick(adjust, [adjust, adjusted, computed] {
-            ConditionUpdate::adjustKClicked(adjust, adjusted, computed);
+    for (const AdjustedKControls &k : c.adjustedK) {
+        toolkit::connectCheckClick(k.adjust, [k] {
+            ConditionUpdate::adjustKClicked(k.adjust, k.adjustedK, k.computedK);
         });
     }
-
-    for (const auto &[bar, box] :
-         {std::pair {"VScroll1", "Text51"}, std::pair {"VScroll2", "Text20"}}) {
-        auto *hours = findControl<QLineEdit>(window, box);
-        toolkit::connectScrollChange(findControl<QScrollBar>(window, bar), [hours](int value) {
+    for (const auto &[bar, hours] : c.hoursBars) {
+        toolkit::connectScrollChange(bar, [hours = hours](int value) {
             hours->setText(QString::number(value));
         });
     }
-
-    followSetting(findControl<CaptionLabel>(window, "p1m"),
-                  findControl<PictureBox>(window, "Image6"));
-    followSetting(findControl<CaptionLabel>(window, "p2m"),
-                  findControl<PictureBox>(window, "Image8"));
+    for (const auto &[setting, dial] : c.dials)
+        followSetting(setting, dial);
 }
 
 } // namespace quenra

@@ -8,19 +8,40 @@
 #include "main_window/cycles/motor_cycle.h"
 #include "main_window/cycles/result_reasons.h"
 
-
-class QWidget;
+class QScrollBar;
+class QTimer;
 
 namespace quenra {
 
-struct CalculationData;
+// One mode's "Adjusted K" check box with the box it shows and the K label it hides.
+struct AdjustedKControls
+{
+    QCheckBox *adjust;
+    QLineEdit *adjustedK;
+    toolkit::CaptionLabel *computedK;
+};
+
+// Every control the calculations reach, filled where the window builds its controls.
+struct CycleControls
+{
+    GeneralCycleControls general;
+    MotorCycleControls motor;
+    ConditionControls conditions;
+    QTimer *generalTimer; // Timer1
+    QTimer *motorTimer; // Timer2
+    QTimer *conditionTimer; // Timer3K
+    std::array<AdjustedKControls, 2> adjustedK; // general, motor
+    // The working-hours scroll bars and the boxes they write: general, motor.
+    std::array<std::pair<QScrollBar *, QLineEdit *>, 2> hoursBars;
+    // The dial pictures beside the setting labels: general, motor.
+    std::array<std::pair<toolkit::CaptionLabel *, toolkit::PictureBox *>, 2> dials;
+};
 
 class Calculations
 {
 public:
-    // The window must hold the timers and the K controls by name; the cycles get theirs.
-    Calculations(QWidget *window, const CalculationData &data,
-                 const GeneralCycleControls &general, const MotorCycleControls &motor);
+    // `context` owns the connections made here; it is the window the controls belong to.
+    Calculations(QObject *context, const CycleControls &controls, const CalculationData &data);
 
     GeneralCycle &general() { return m_general; }
     MotorCycle &motor() { return m_motor; }

@@ -2,10 +2,10 @@
 
 #include "calculation/condition_factor.h"
 #include "calculation/number_rules.h"
-#include "main_window/cycles/find_control.h"
+#include "main_window/cycles/general_cycle.h"
+#include "main_window/cycles/motor_cycle.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/check_boxes.h"
-#include "toolkit/control_array.h"
 #include "toolkit/drop_down_lists.h"
 #include "toolkit/event_pump.h"
 #include "toolkit/option_buttons.h"
@@ -22,20 +22,14 @@ using toolkit::CaptionLabel;
 
 namespace {
 
-constexpr ConditionGroup kGroups[] = {ConditionGroup::Temperature, ConditionGroup::Contamination,
-                                      ConditionGroup::Moisture, ConditionGroup::Vibration,
-                                      ConditionGroup::ShaftOrientation};
-// The option array of each group, in the same order.
-const char *const kGroupArrays[] = {"Option2", "Option3", "Option4", "Option5", "Option6"};
-
-ConditionPositions selectedPositions(const std::array<QList<QRadioButton *>, 5> &options)
+ConditionPositions selectedPositions(const ConditionOptions &options)
 {
     // Position of the first option that is on; a group with none on gives position 0, for
     // which there is no factor, and the caption then stays as it was.
-    int positions[5];
-    for (int g = 0; g < 5; ++g)
-        positions[g] = toolkit::firstSelectedOption(options[g]) + 1;
-    return {positions[0], positions[1], positions[2], positions[3], positions[4]};
+    const auto position = [&options](int group) {
+        return toolkit::firstSelectedOption(options[group]) + 1;
+    };
+    return {position(0), position(1), position(2), position(3), position(4)};
 }
 
 std::optional<QString> toQt(const std::optional<std::string> &text)
@@ -47,25 +41,10 @@ std::optional<QString> toQt(const std::optional<std::string> &text)
 
 } // namespace
 
-ConditionUpdate::ConditionUpdate(QWidget *window, KSource generalK, KSource motorK)
-    : m_generalK(std::move(generalK)),
-      m_motorK(std::move(motorK)),
-      m_readOut(findControl<QLineEdit>(window, "Text6")),
-      m_motorFrame(findControl<QGroupBox>(window, "Frame1(9)")),
-      m_bearingType(findControl<QComboBox>(window, "Combo1")),
-      m_generalLabel(findControl<CaptionLabel>(window, "labelk1")),
-      m_motorLabel(findControl<CaptionLabel>(window, "labelk2"))
+ConditionUpdate::ConditionUpdate(const ConditionControls &controls, const GeneralCycle &general,
+                                 const MotorCycle &motor)
+    : m_c(controls), m_general(general), m_motor(motor)
 {
-    for (int g = 0; g < 5; ++g) {
-        for (ConditionSet set : {ConditionSet::General, ConditionSet::Motor}) {
-            const int first = firstConditionOption(kGroups[g], set);
-            const int count = static_cast<int>(ConditionFactorTable::factors(kGroups[g]).size());
-            auto &options = set == ConditionSet::General ? m_generalOptions[g] : m_motorOptions[g];
-            for (int i = first; i < first + count; ++i)
-                options.append(findControl<QRadioButton>(
-                    window, toolkit::controlArrayName(kGroupArrays[g], i)));
-        }
-    }
 }
 
 void ConditionUpdate::tick()
@@ -84,38 +63,38 @@ void ConditionUpdate::tick()
 // computed from has changed.
 void ConditionUpdate::writeReadOut()
 {
-    const bool motorMode = !m_motorFrame->isHidden();
-    const auto inputs = std::pair(motorMode, motorMode ? m_motorK() : m_generalK());
+    const bool motorMode = !m_c.motorFrame->isHidden();
+    const auto inputs = std::pair(motorMode, motorMode ? m_motor.k() : m_general.k());
     if (m_readOutCache.inputs != inputs) {
         m_readOutCache.inputs = inputs;
         m_readOutCache.caption = QStringLiteral("K=")
             + (inputs.second ? QString::fromStdString(generalForm(*inputs.second)) : QString());
     }
-    if (m_readOut->text() != *m_readOutCache.caption)
-        m_readOut->setText(*m_readOutCache.caption);
+    if (m_c.readOut->text() != *m_readOutCache.caption)
+        m_c.readOut->setText(*m_readOutCache.caption);
 }
 
 void ConditionUpdate::writeGeneralK()
 {
     const auto inputs =
-        std::pair(toolkit::selectedListIndex(m_bearingType), selectedPositions(m_generalOptions));
+        std::pair(toolkit::selectedListIndex(m_c.bearingType), selectedPositions(m_c.generalOptions));
     if (m_generalCache.inputs != inputs) {
         m_generalCache.inputs = inputs;
         m_generalCache.caption = toQt(generalKText(inputs.first, inputs.second));
     }
     if (m_generalCache.caption)
-        m_generalLabel->setCaption(*m_generalCache.caption);
+        m_c.generalK->setCaption(*m_generalCache.caption);
 }
 
 void ConditionUpdate::writeMotorK()
 {
-    const ConditionPositions inputs = selectedPositions(m_motorOptions);
+    const ConditionPositions inputs = selectedPositions(m_c.motorOptions);
     if (m_motorCache.inputs != inputs) {
         m_motorCache.inputs = inputs;
         m_motorCache.caption = toQt(motorKText(inputs));
     }
     if (m_motorCache.caption)
-        m_motorLabel->setCaption(*m_motorCache.caption);
+        m_c.motorK->setCaption(*m_motorCache.caption);
 }
 
 void ConditionUpdate::adjustKClicked(QCheckBox *adjust, QLineEdit *adjustedK,

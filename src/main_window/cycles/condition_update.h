@@ -5,11 +5,11 @@
 // in view; the "Adjusted K" boxes swap the computed K for a typed one.
 
 #include "calculation/condition_factor.h"
-#include <QList>
 
+#include <QList>
 #include <QString>
+
 #include <array>
-#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -21,17 +21,35 @@ class QWidget;
 
 namespace quenra {
 
+class GeneralCycle;
+class MotorCycle;
+
 namespace toolkit {
 class CaptionLabel;
 }
 
+// The options of one working-condition set, group by group in the order their factors enter
+// the product (temperature, contamination, moisture, vibration, shaft orientation).
+using ConditionOptions = std::array<QList<QRadioButton *>, kConditionGroupCount>;
+
+// The controls the K update reads and writes.
+struct ConditionControls
+{
+    QLineEdit *readOut; // Text6
+    QGroupBox *motorFrame; // Frame1(9): shown while the motor panel is in view
+    QComboBox *bearingType; // Combo1
+    toolkit::CaptionLabel *generalK; // labelk1
+    toolkit::CaptionLabel *motorK; // labelk2
+    ConditionOptions generalOptions;
+    ConditionOptions motorOptions;
+};
+
 class ConditionUpdate
 {
 public:
-    using KSource = std::function<std::optional<double>()>;
-
-    // generalK and motorK give the K each cycle used last (GeneralK, MotorK).
-    ConditionUpdate(QWidget *window, KSource generalK, KSource motorK);
+    // The read-out shows the K the cycle of the mode in view used last.
+    ConditionUpdate(const ConditionControls &controls, const GeneralCycle &general,
+                    const MotorCycle &motor);
 
     void tick();
 
@@ -41,9 +59,6 @@ public:
                                toolkit::CaptionLabel *computedK);
 
 private:
-    // Options of one working-condition set, group by group in product order.
-    using ConditionOptions = std::array<QList<QRadioButton *>, 5>;
-
     // A caption computed from some inputs, kept so that a tick whose inputs did not change
     // only compares.
     template<class Inputs> struct Cached
@@ -56,15 +71,9 @@ private:
     void writeGeneralK();
     void writeMotorK();
 
-    KSource m_generalK;
-    KSource m_motorK;
-    QLineEdit *m_readOut; // Text6
-    QGroupBox *m_motorFrame; // Frame1(9): shown while the motor panel is in view
-    QComboBox *m_bearingType;
-    toolkit::CaptionLabel *m_generalLabel;
-    toolkit::CaptionLabel *m_motorLabel;
-    ConditionOptions m_generalOptions;
-    ConditionOptions m_motorOptions;
+    ConditionControls m_c;
+    const GeneralCycle &m_general;
+    const MotorCycle &m_motor;
     Cached<std::pair<bool, std::optional<double>>> m_readOutCache; // motor mode?, its K
     Cached<std::pair<int, ConditionPositions>> m_generalCache; // bearing type, positions
     Cached<ConditionPositions> m_motorCache;
