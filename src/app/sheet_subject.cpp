@@ -43,4 +43,10 @@ capture::SheetSubject sheetSubjectOf(const MainWindow &window)
     return subject;
 }
 
+capture::SheetParts sheetPartsOf(MainWindow &window)
+{
+    const MainWindowControls &c = window.controls();
+    return {&window, c.Frame1[1], c.Frame1[5], c.Frame1[10], {c.Timer1, c.Timer2, c.Timer3K}};
+}
+
 } // namespace quenra::app

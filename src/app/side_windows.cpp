@@ -37,7 +37,7 @@ void connectSideWindows(MainWindow &window)
     QObject::connect(&window, &MainWindow::enlargedPictureRequested, &window,
                      [&window] { BigPictureWindow::open(pictureIndexOf(window)); });
     // The sheet, its preview and its capture folder live as long as the main window.
-    auto *sheet = new capture::ParameterSheet(&window);
+    auto *sheet = new capture::ParameterSheet(sheetPartsOf(window));
     QObject::connect(&window, &MainWindow::parameterSheetRequested, sheet,
                      [&window, sheet] { sheet->print(sheetSubjectOf(window)); });
 }

@@ -27,8 +27,8 @@ QDateTime now()
 
 } // namespace
 
-ParameterSheet::ParameterSheet(QWidget *mainWindow)
-    : QObject(mainWindow), m_window(mainWindow), m_clock(&now)
+ParameterSheet::ParameterSheet(const SheetParts &parts)
+    : QObject(parts.window), m_window(parts.window), m_parts(parts), m_clock(&now)
 {
 }
 
@@ -57,7 +57,7 @@ bool ParameterSheet::print(const SheetSubject &subject)
     QDateTime taken;
     bool saved = false;
     {
-        SheetLayout layout(mainWindow);
+        SheetLayout layout(m_parts);
         layout.moveToScreenLeft();
         path = m_folder.filePath(&reason);
         if (!path.isEmpty()) {

@@ -7,6 +7,7 @@
 
 #include "capture/capture_file.h"
 #include "capture/sheet_heading.h"
+#include "capture/sheet_layout.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -27,7 +28,8 @@ class ParameterSheet : public QObject
     Q_OBJECT
 
 public:
-    explicit ParameterSheet(QWidget *mainWindow);
+    // A child of the parts' window.
+    explicit ParameterSheet(const SheetParts &parts);
     ~ParameterSheet() override;
 
     // The click of print_form, for the bearing and in the language the subject gives. Leaves
@@ -47,6 +49,7 @@ public:
 
 private:
     QPointer<QWidget> m_window;
+    SheetParts m_parts;
     QPointer<SheetPreview> m_preview;
     CaptureFolder m_folder;
     QString m_filePath;

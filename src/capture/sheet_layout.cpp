@@ -8,16 +8,7 @@ namespace quenra::capture {
 
 namespace tk = quenra::toolkit;
 
-namespace {
-
-QWidget *control(QWidget *window, const char *name)
-{
-    return window->findChild<QWidget *>(QLatin1String(name));
-}
-
-} // namespace
-
-SheetLayout::SheetLayout(QWidget *mainWindow) : m_window(mainWindow) { }
+SheetLayout::SheetLayout(const SheetParts &parts) : m_window(parts.window), m_parts(parts) { }
 
 SheetLayout::~SheetLayout()
 {
@@ -41,9 +32,8 @@ void SheetLayout::stopTimers()
 {
     if (!m_window || m_timersStopped)
         return;
-    const std::array<const char *, 3> names = {"Timer1", "Timer2", "Timer3K"};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        QTimer *timer = m_window->findChild<QTimer *>(QLatin1String(names[i]));
+    for (std::size_t i = 0; i < m_parts.timers.size(); ++i) {
+        QTimer *timer = m_parts.timers[i];
         m_timers[i] = {timer, timer && timer->isActive()};
         if (timer)
             timer->stop();
@@ -55,9 +45,9 @@ void SheetLayout::placeConditionsPanel()
 {
     if (!m_window || m_placed)
         return;
-    QWidget *rightColumn = control(m_window, "Frame1(1)");
-    QWidget *general = control(m_window, "Frame1(5)");
-    QWidget *motor = control(m_window, "Frame1(10)");
+    QWidget *rightColumn = m_parts.rightColumn;
+    QWidget *general = m_parts.generalConditions;
+    QWidget *motor = m_parts.motorConditions;
     if (!rightColumn || !general || !motor)
         return;
     // The duct panel shows only in the General Bearing mode.

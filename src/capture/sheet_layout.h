@@ -3,8 +3,7 @@
 // What the parameter sheet changes on the main window for its picture, and how it gives it
 // back: the window moved to the screen's left edge and widened, the current mode's
 // working-conditions panel shown to the right of the right column, the calculation timers
-// held. The window's controls are found by their names; a window without the panels is
-// pictured as it is.
+// held. A window without the panels is pictured as it is.
 
 #include <QPoint>
 #include <QPointer>
@@ -20,10 +19,23 @@ namespace quenra::capture {
 inline constexpr int PanelGapTwips = 120;
 inline constexpr int WindowMarginTwips = 360;
 
+// The parts of the main window the sheet moves, shows and holds; the window alone (the other
+// parts null) is pictured as it is.
+struct SheetParts
+{
+    QWidget *window = nullptr;
+    // Shown only in the General Bearing mode: the duct panel, Frame1(1), at the right column's
+    // top.
+    QWidget *rightColumn = nullptr;
+    QWidget *generalConditions = nullptr; // Frame1(5)
+    QWidget *motorConditions = nullptr; // Frame1(10)
+    std::array<QTimer *, 3> timers {}; // the cycles' and the K update's
+};
+
 class SheetLayout
 {
 public:
-    explicit SheetLayout(QWidget *mainWindow);
+    explicit SheetLayout(const SheetParts &parts);
     // Gives the window back if restore() was not called.
     ~SheetLayout();
     SheetLayout(const SheetLayout &) = delete;
@@ -31,11 +43,11 @@ public:
 
     // Remembers the window's position and moves it to the left edge of its screen.
     void moveToScreenLeft();
-    // Remembers which of Timer1, Timer2 and Timer3K run, and stops them.
+    // Remembers which of the timers run, and stops them.
     void stopTimers();
-    // Chooses the panel of the current mode (Frame1(5) while Frame1(1) shows, else
-    // Frame1(10)), places it beside the right column, shows it, hides the other one and
-    // widens the window to just past it.
+    // Chooses the panel of the current mode (the general one while the right column's duct
+    // panel shows, else the motor one), places it beside the right column, shows it, hides the
+    // other one and widens the window to just past it.
     void placeConditionsPanel();
     // Puts back the window's width and both panels, then its position, then the timers.
     void restore();
@@ -54,6 +66,7 @@ private:
     void restoreTimers();
 
     QPointer<QWidget> m_window;
+    SheetParts m_parts;
     QPointer<QWidget> m_shown;
     QPointer<QWidget> m_other;
 

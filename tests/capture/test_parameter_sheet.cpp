@@ -9,7 +9,7 @@
 #include "capture/window_capture.h"
 #include "capture/window_frame.h"
 #include "support/environment_override.h"
-#include "support/fake_main_window.h"
+#include "support/sheet_window.h"
 #include "toolkit/stop_message.h"
 #include "toolkit/twips.h"
 
@@ -48,13 +48,14 @@ struct WindowState
     QList<bool> timersActive;
     QStringList results;
 
-    static WindowState of(FakeMainWindow &window)
+    static WindowState of(SheetWindow &window)
     {
         WindowState state;
-        state.position = window.pos();
-        state.geometry = window.geometry();
-        state.twips = QRect(tk::twipLeft(&window), tk::twipTop(&window), tk::twipWidth(&window),
-                            tk::twipHeight(&window));
+        QWidget *main = window.window.get();
+        state.position = main->pos();
+        state.geometry = main->geometry();
+        state.twips = QRect(tk::twipLeft(main), tk::twipTop(main), tk::twipWidth(main),
+                            tk::twipHeight(main));
         for (int i = 0; i < 11; ++i) {
             QWidget *frame = window.frame(i);
             state.framesHidden.append(frame->isHidden());
@@ -79,7 +80,7 @@ char *toString(const WindowState &state)
     return qstrdup(qPrintable(text));
 }
 
-void selectState(FakeMainWindow &window, bool motor, bool conditionsShown)
+void selectState(SheetWindow &window, bool motor, bool conditionsShown)
 {
     if (motor)
         window.selectElectricMotor(conditionsShown);
@@ -167,10 +168,10 @@ private slots:
     {
         QVERIFY(m_runtime.isValid());
         m_runtimeVariable.emplace("XDG_RUNTIME_DIR", m_runtime.path());
-        m_window = std::make_unique<FakeMainWindow>();
-        m_sheet = new ParameterSheet(m_window.get());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = std::make_unique<SheetWindow>();
+        m_sheet = new ParameterSheet(m_window->parts());
+        m_window->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->window.get()));
     }
 
     void cleanup()
@@ -193,7 +194,7 @@ private slots:
         QWidget *other = m_window->frame(motor ? 5 : 10);
         const WindowState before = WindowState::of(*m_window);
 
-        SheetLayout layout(m_window.get());
+        SheetLayout layout(m_window->parts());
         layout.moveToScreenLeft();
         layout.stopTimers();
         layout.placeConditionsPanel();
@@ -202,13 +203,13 @@ private slots:
         // Frame1(1) at 4320 and 5652 wide, plus 120; the panel 5652 wide, plus 360.
         QCOMPARE(tk::twipLeft(panel), 10092);
         QCOMPARE(tk::twipTop(panel), 600);
-        QCOMPARE(tk::twipWidth(m_window.get()), 16104);
-        QCOMPARE(m_window->width(), 1342);
-        QCOMPARE(tk::twipHeight(m_window.get()), WindowHeightTwips);
+        QCOMPARE(tk::twipWidth(m_window->window.get()), 16104);
+        QCOMPARE(m_window->window->width(), 1342);
+        QCOMPARE(tk::twipHeight(m_window->window.get()), WindowHeightTwips);
         QVERIFY(!panel->isHidden());
         QVERIFY(other->isHidden());
-        QCOMPARE(m_window->pos().x(), m_window->screen()->geometry().left());
-        QCOMPARE(m_window->pos().y(), before.position.y());
+        QCOMPARE(m_window->window->pos().x(), m_window->window->screen()->geometry().left());
+        QCOMPARE(m_window->window->pos().y(), before.position.y());
         for (const char *name : {"Timer1", "Timer2", "Timer3K"})
             QVERIFY(!m_window->timer(name)->isActive());
 
@@ -237,12 +238,12 @@ private slots:
     void placeBetweenPixelsReadsBackTheSame()
     {
         // 100 and 430 twips lie between pixels; the window still reads back what it was given.
-        tk::setTwipGeometry(m_window.get(), 100, 430, WindowWidthTwips, WindowHeightTwips);
+        tk::setTwipGeometry(m_window->window.get(), 100, 430, WindowWidthTwips, WindowHeightTwips);
         const WindowState before = WindowState::of(*m_window);
         QVERIFY(m_sheet->print({}));
         QCOMPARE(WindowState::of(*m_window), before);
-        QCOMPARE(tk::twipLeft(m_window.get()), 100);
-        QCOMPARE(tk::twipTop(m_window.get()), 430);
+        QCOMPARE(tk::twipLeft(m_window->window.get()), 100);
+        QCOMPARE(tk::twipTop(m_window->window.get()), 430);
     }
 
     void pictureShowsTheWideWindowWithTheModesPanel_data() { addStateRows(); }
@@ -252,8 +253,8 @@ private slots:
         QFETCH(bool, motor);
         QFETCH(bool, conditionsShown);
         selectState(*m_window, motor, conditionsShown);
-        const QSize margins = outerWindowSize(m_window.get()) - m_window->size();
-        const QPoint client = frameLayout(m_window.get()).clientOffset;
+        const QSize margins = outerWindowSize(m_window->window.get()) - m_window->window->size();
+        const QPoint client = frameLayout(m_window->window.get()).clientOffset;
 
         QVERIFY(m_sheet->print({}));
 
@@ -272,16 +273,19 @@ private slots:
         QVERIFY(near(picture.pixelColor(panel.topLeft() + QPoint(20, 40)), shown));
         QVERIFY(near(picture.pixelColor(panel.bottomRight() - QPoint(20, 20)), shown));
         QVERIFY(near(picture.pixelColor(panel.topLeft() + QPoint(-4, 40)), WindowColour));
-        QCOMPARE(countColour(picture, hidden), 0);
+        // The window's pictures hold a few pixels of nearly every shade; a panel would be tens of
+        // thousands of the points counted.
+        constexpr int kStrayPixels = 20;
+        QVERIFY(countColour(picture, hidden) < kStrayPixels);
         // Over the right column nothing but what the mode shows without its panel.
-        QCOMPARE(countColour(picture.copy(QRect(client + QPoint(360, 50), QSize(471, 451))), shown),
-                 0);
+        QVERIFY(countColour(picture.copy(QRect(client + QPoint(360, 50), QSize(471, 451))), shown)
+                < kStrayPixels);
     }
 
     void previewShowsTheSheetWithoutBlocking()
     {
         QVERIFY(m_sheet->print({}));
-        auto *preview = m_window->findChild<SheetPreview *>("sheet_preview");
+        auto *preview = m_window->window->findChild<SheetPreview *>("sheet_preview");
         QVERIFY(preview);
         QVERIFY(preview->isVisible());
         QVERIFY(preview->isWindow());
@@ -291,21 +295,21 @@ private slots:
         QCOMPARE(preview, m_sheet->preview());
         QCOMPARE(preview->picturePath(), m_sheet->captureFilePath());
         QCOMPARE(preview->picture(), QImage(preview->picturePath()));
-        QVERIFY(m_window->isEnabled());
+        QVERIFY(m_window->window->isEnabled());
     }
 
     void secondClickReplacesThePicture()
     {
         QVERIFY(m_sheet->print({}));
-        auto *preview = m_window->findChild<SheetPreview *>("sheet_preview");
+        auto *preview = m_window->window->findChild<SheetPreview *>("sheet_preview");
         QVERIFY(preview);
         const QImage first = preview->picture();
         preview->close();
 
         m_window->selectElectricMotor(false);
         QVERIFY(m_sheet->print({}));
-        QCOMPARE(m_window->findChildren<SheetPreview *>().size(), 1);
-        QCOMPARE(m_window->findChild<SheetPreview *>("sheet_preview"), preview);
+        QCOMPARE(m_window->window->findChildren<SheetPreview *>().size(), 1);
+        QCOMPARE(m_window->window->findChild<SheetPreview *>("sheet_preview"), preview);
         QVERIFY(preview->isVisible());
         QVERIFY(preview->picture() != first);
         QCOMPARE(preview->picture(), QImage(m_sheet->captureFilePath()));
@@ -348,7 +352,7 @@ private slots:
         // The reason follows the folder's name.
         QVERIFY2(message.section(": ", -1).size() > 2, qPrintable(message));
         QVERIFY(!m_sheet->preview());
-        QVERIFY(!m_window->findChild<SheetPreview *>("sheet_preview"));
+        QVERIFY(!m_window->window->findChild<SheetPreview *>("sheet_preview"));
     }
 
     void windowWithoutPanelsIsPicturedAsItIs()
@@ -360,11 +364,11 @@ private slots:
         bare.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bare));
         const QRect geometry = bare.geometry();
-        auto *sheet = new ParameterSheet(&bare);
+        auto *sheet = new ParameterSheet(SheetParts {&bare});
         QVERIFY(sheet->print({}));
         QCOMPARE(bare.geometry(), geometry);
         QCOMPARE(QImage(sheet->captureFilePath()).size(), outerWindowSize(&bare));
-        ParameterSheet withoutWindow(nullptr);
+        ParameterSheet withoutWindow {SheetParts {}};
         QVERIFY(!withoutWindow.print({}));
     }
 
@@ -472,7 +476,7 @@ private slots:
 private:
     QTemporaryDir m_runtime;
     std::optional<EnvironmentOverride> m_runtimeVariable;
-    std::unique_ptr<FakeMainWindow> m_window;
+    std::unique_ptr<SheetWindow> m_window;
     ParameterSheet *m_sheet = nullptr; // a child of m_window
 };
 

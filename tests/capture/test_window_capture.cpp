@@ -3,13 +3,13 @@
 
 #include "capture/window_capture.h"
 #include "capture/window_frame.h"
-#include "support/fake_main_window.h"
+#include "support/sheet_window.h"
 
 #include <QPainter>
 #include <QTest>
 
 using namespace quenra::capture;
-using quenra::tests::FakeMainWindow;
+using quenra::tests::SheetWindow;
 
 namespace {
 
@@ -32,43 +32,43 @@ class TestWindowCapture : public QObject
 private slots:
     void init()
     {
-        m_window = std::make_unique<FakeMainWindow>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = std::make_unique<SheetWindow>();
+        m_window->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->window.get()));
     }
     void cleanup() { m_window.reset(); }
 
     void wholeWindowHasFrameAndClient()
     {
-        const QImage picture = CaptureFormWindow(m_window.get());
-        const QSize outer = outerWindowSize(m_window.get());
+        const QImage picture = CaptureFormWindow(m_window->window.get());
+        const QSize outer = outerWindowSize(m_window->window.get());
         QCOMPARE(picture.size(), outer);
         // 10308 x 6732 twips at 12 twips per pixel, with a frame and a title bar around.
-        QCOMPARE(m_window->size(), QSize(859, 561));
-        const QPoint offset = clientOffset(m_window.get());
+        QCOMPARE(m_window->window->size(), QSize(859, 561));
+        const QPoint offset = clientOffset(m_window->window.get());
         // The client area lies inside, below a title bar with room for the caption.
-        QVERIFY(QRect(QPoint(0, 0), outer).contains(QRect(offset, m_window->size())));
+        QVERIFY(QRect(QPoint(0, 0), outer).contains(QRect(offset, m_window->window->size())));
         QVERIFY(offset.y() >= 16);
         QVERIFY(outer.width() > 859);
-        const QImage client = picture.copy(QRect(offset, m_window->size()));
-        QCOMPARE(client, clientRendering(m_window.get()));
+        const QImage client = picture.copy(QRect(offset, m_window->window->size()));
+        QCOMPARE(client, clientRendering(m_window->window.get()));
     }
 
     void captionIsDrawnInTheTitleBar()
     {
-        const QPoint offset = clientOffset(m_window.get());
-        const QRect titleBand(0, 0, outerWindowSize(m_window.get()).width(), offset.y());
-        const QImage withCaption = CaptureFormWindow(m_window.get()).copy(titleBand);
-        m_window->setWindowTitle(QString());
-        const QImage withoutCaption = CaptureFormWindow(m_window.get()).copy(titleBand);
+        const QPoint offset = clientOffset(m_window->window.get());
+        const QRect titleBand(0, 0, outerWindowSize(m_window->window.get()).width(), offset.y());
+        const QImage withCaption = CaptureFormWindow(m_window->window.get()).copy(titleBand);
+        m_window->window->setWindowTitle(QString());
+        const QImage withoutCaption = CaptureFormWindow(m_window->window.get()).copy(titleBand);
         QVERIFY(withCaption != withoutCaption);
     }
 
     void pictureFollowsTheWindowSize()
     {
-        const QSize margins = outerWindowSize(m_window.get()) - m_window->size();
-        m_window->resize(1342, 561);
-        const QImage picture = CaptureFormWindow(m_window.get());
+        const QSize margins = outerWindowSize(m_window->window.get()) - m_window->window->size();
+        m_window->window->resize(1342, 561);
+        const QImage picture = CaptureFormWindow(m_window->window.get());
         QCOMPARE(picture.size(), QSize(1342, 561) + margins);
     }
 
@@ -86,9 +86,9 @@ private slots:
     void rectangleIsAlwaysTheSizeAsked()
     {
         QFETCH(QRect, rect);
-        const QImage whole = CaptureFormWindow(m_window.get());
+        const QImage whole = CaptureFormWindow(m_window->window.get());
         const QImage part =
-            CaptureWindowRect(m_window.get(), rect.x(), rect.y(), rect.width(), rect.height());
+            CaptureWindowRect(m_window->window.get(), rect.x(), rect.y(), rect.width(), rect.height());
         QCOMPARE(part.size(), rect.size());
         // Inside the window the pixels are the window's, outside they are black.
         const QRect wholeRect = whole.rect();
@@ -118,7 +118,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        QVERIFY(CaptureWindowRect(m_window.get(), 0, 0, width, height).isNull());
+        QVERIFY(CaptureWindowRect(m_window->window.get(), 0, 0, width, height).isNull());
     }
 
     void noWindowGivesBlackRectangle()
@@ -169,7 +169,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<FakeMainWindow> m_window;
+    std::unique_ptr<SheetWindow> m_window;
 };
 
 QTEST_MAIN(TestWindowCapture)
