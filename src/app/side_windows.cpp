@@ -25,21 +25,46 @@ BigPictureWindow::PictureIndexSource pictureIndexOf(MainWindow &window)
 
 } // namespace
 
-void connectSideWindows(MainWindow &window)
+SideWindows::SideWindows(MainWindow &window)
+    : QObject(&window),
+      m_window(window),
+      m_sheet(new capture::ParameterSheet(sheetPartsOf(window)))
 {
-    // The main window is the context of each connection: none outlives it.
-    QObject::connect(&window, &MainWindow::helpRequested, &window,
-                     [&window] { HelpWindow::showOrRaise(window.languageMode()); });
-    QObject::connect(&window, &MainWindow::languageChanged, &window, [](int language) {
-        if (HelpWindow *help = HelpWindow::loadedWindow())
-            help->setLanguage(language);
+    connect(&window, &MainWindow::helpRequested, this, [this] {
+        HelpWindow::showOrRaise(m_help, m_window.languageMode());
     });
-    QObject::connect(&window, &MainWindow::enlargedPictureRequested, &window,
-                     [&window] { BigPictureWindow::open(pictureIndexOf(window)); });
-    // The sheet, its preview and its capture folder live as long as the main window.
-    auto *sheet = new capture::ParameterSheet(sheetPartsOf(window));
-    QObject::connect(&window, &MainWindow::parameterSheetRequested, sheet,
-                     [&window, sheet] { sheet->print(sheetSubjectOf(window)); });
+    connect(&window, &MainWindow::languageChanged, this, [this](int language) {
+        if (m_help)
+            m_help->setLanguage(language);
+    });
+    connect(&window, &MainWindow::enlargedPictureRequested, this, [this] {
+        BigPictureWindow::open(m_bigPicture, pictureIndexOf(m_window));
+    });
+    connect(&window, &MainWindow::parameterSheetRequested, this,
+            [this] { m_sheet->print(sheetSubjectOf(m_window)); });
+}
+
+// The windows are their own, on the desktop beside the main window; they go with it.
+SideWindows::~SideWindows()
+{
+    delete m_help.data();
+    delete m_bigPicture.data();
+}
+
+// A closed window waits for its deletion hidden; it counts as gone.
+HelpWindow *SideWindows::help() const
+{
+    return m_help && m_help->isVisible() ? m_help.data() : nullptr;
+}
+
+BigPictureWindow *SideWindows::bigPicture() const
+{
+    return m_bigPicture && m_bigPicture->isVisible() ? m_bigPicture.data() : nullptr;
+}
+
+SideWindows *connectSideWindows(MainWindow &window)
+{
+    return new SideWindows(window);
 }
 
 } // namespace quenra::app

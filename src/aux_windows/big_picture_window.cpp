@@ -8,14 +8,11 @@
 #include "toolkit/twips.h"
 
 #include <QPixmap>
-#include <QPointer>
 #include <QTimer>
 
 namespace quenra {
 
 namespace {
-
-QPointer<BigPictureWindow> loadedBigPicture;
 
 constexpr int ClientLeftTwips = 108;
 constexpr int ClientTopTwips = 432;
@@ -74,18 +71,13 @@ BigPictureWindow::BigPictureWindow(PictureIndexSource pictureIndex)
     m_timer1->start();
 }
 
-BigPictureWindow *BigPictureWindow::open(PictureIndexSource pictureIndex)
+BigPictureWindow *BigPictureWindow::open(QPointer<BigPictureWindow> &loaded,
+                                         PictureIndexSource pictureIndex)
 {
-    delete loadedBigPicture.data();
-    loadedBigPicture = new BigPictureWindow(std::move(pictureIndex));
-    loadedBigPicture->show();
-    return loadedBigPicture;
-}
-
-BigPictureWindow *BigPictureWindow::loadedWindow()
-{
-    // A closed window waits for its deletion hidden; it counts as unloaded.
-    return loadedBigPicture && loadedBigPicture->isVisible() ? loadedBigPicture.data() : nullptr;
+    delete loaded.data();
+    loaded = new BigPictureWindow(std::move(pictureIndex));
+    loaded->show();
+    return loaded;
 }
 
 // No event pump here: Qt repaints on its own, and pumping inside the tick could let this

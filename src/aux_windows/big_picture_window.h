@@ -5,6 +5,7 @@
 // window's size for as long as it is open.
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -31,12 +32,13 @@ public:
     // types, 5 to 12 the motor series), at its load and at every tick.
     using PictureIndexSource = std::function<int()>;
 
-    // The bearing picture's click: unloads the loaded window, if any, and loads and shows a new
-    // one at its design size and place, following pictureIndex. Returns the new window. Not to
-    // be called from inside the window's own handlers, since the old window is deleted at once.
-    static BigPictureWindow *open(PictureIndexSource pictureIndex);
-    // The loaded window, or nullptr; closing the window unloads it.
-    static BigPictureWindow *loadedWindow();
+    // The bearing picture's click: unloads the window `loaded` holds, if any, and loads into it
+    // and shows a new one at its design size and place, following pictureIndex. The window is
+    // one of its own, without a parent; whoever holds `loaded` owns it. Closing the window
+    // unloads it. Returns the new window. Not to be called from inside the window's own
+    // handlers, since the old window is deleted at once.
+    static BigPictureWindow *open(QPointer<BigPictureWindow> &loaded,
+                                  PictureIndexSource pictureIndex);
 
     // The enlarged picture k (0 to 12), 470 x 470 pixels, drawn from the same source as the main
     // window's picture k; a null image for any other k.

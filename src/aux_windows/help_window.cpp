@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -19,8 +18,6 @@
 namespace quenra {
 
 namespace {
-
-QPointer<HelpWindow> loadedHelp;
 
 const QSize SymbolPixels(225, 225);
 // The text's place at the design size: from its corner to the window's other edges, these
@@ -114,25 +111,20 @@ void HelpWindow::resizeEvent(QResizeEvent *event)
                      qMax(1, height() - corner.y() - bottom));
 }
 
-HelpWindow *HelpWindow::showOrRaise(int languageMode)
+HelpWindow *HelpWindow::showOrRaise(QPointer<HelpWindow> &loaded, int languageMode)
 {
     // A closed window waits for its deletion hidden; it counts as unloaded.
-    if (loadedHelp && loadedHelp->isVisible()) {
-        if (loadedHelp->isMinimized())
-            loadedHelp->showNormal();
-        loadedHelp->raise();
-        loadedHelp->activateWindow();
-        return loadedHelp;
+    if (loaded && loaded->isVisible()) {
+        if (loaded->isMinimized())
+            loaded->showNormal();
+        loaded->raise();
+        loaded->activateWindow();
+        return loaded;
     }
-    loadedHelp = new HelpWindow(languageMode);
-    centreOnScreen(loadedHelp);
-    loadedHelp->show();
-    return loadedHelp;
-}
-
-HelpWindow *HelpWindow::loadedWindow()
-{
-    return loadedHelp && loadedHelp->isVisible() ? loadedHelp.data() : nullptr;
+    loaded = new HelpWindow(languageMode);
+    centreOnScreen(loaded);
+    loaded->show();
+    return loaded;
 }
 
 } // namespace quenra

@@ -2,6 +2,7 @@
 // with their keys or with Space and Enter on their focused buttons, and closed again with Esc;
 // then the whole tour a keyboard user takes.
 
+#include "support/side_window_cleanup.h"
 #include "support/main_window_driver.h"
 
 #include "aux_windows/big_picture_window.h"
@@ -53,9 +54,9 @@ int tabTo(const QString &name)
 QWidget *openedWindow(const WindowFixture &f, const QString &name)
 {
     if (name == QLatin1String("help"))
-        return HelpWindow::loadedWindow();
+        return quenra::test::shownWindow<HelpWindow>();
     if (name == QLatin1String("big_pic"))
-        return BigPictureWindow::loadedWindow();
+        return quenra::test::shownWindow<BigPictureWindow>();
     QWidget *sheet = f.window->findChild<QWidget *>(QStringLiteral("sheet_preview"));
     return sheet && sheet->isVisible() ? sheet : nullptr;
 }
@@ -86,11 +87,7 @@ private slots:
 
 void KeyboardTour::cleanup()
 {
-    if (QWidget *help = HelpWindow::loadedWindow())
-        help->close();
-    if (QWidget *big = BigPictureWindow::loadedWindow())
-        big->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    quenra::test::closeSideWindows();
 }
 
 void KeyboardTour::sideWindowsOpenAndCloseByKey_data()

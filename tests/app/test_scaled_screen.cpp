@@ -2,6 +2,7 @@
 // pixels instead of enlarging a picture drawn for an unscaled screen, so they stay sharp. With
 // QUENRA_SCREENSHOT_DIR set, the main window and the enlarged picture are saved as they look.
 
+#include "support/side_window_cleanup.h"
 #include "support/main_window_driver.h"
 #include "support/screenshot.h"
 
@@ -11,6 +12,7 @@
 #include "toolkit/picture_box.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 using namespace quenra;
@@ -52,11 +54,7 @@ void ScaledScreen::initTestCase()
 
 void ScaledScreen::cleanup()
 {
-    if (QWidget *help = HelpWindow::loadedWindow())
-        help->close();
-    if (QWidget *big = BigPictureWindow::loadedWindow())
-        big->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    quenra::test::closeSideWindows();
 }
 
 void ScaledScreen::mainWindowAndEnlargedPicture()
@@ -78,7 +76,7 @@ void ScaledScreen::mainWindowAndEnlargedPicture()
     }
 
     clickShownBearingPicture(f);
-    BigPictureWindow *big = BigPictureWindow::loadedWindow();
+    BigPictureWindow *big = quenra::test::shownWindow<BigPictureWindow>();
     QVERIFY(big);
     QVERIFY(QTest::qWaitForWindowExposed(big));
     saveScreenshot(big, QStringLiteral("scaled_big_pic"));
@@ -90,7 +88,8 @@ void ScaledScreen::mainWindowAndEnlargedPicture()
 
 void ScaledScreen::helpAndSplash()
 {
-    HelpWindow *help = HelpWindow::showOrRaise(1);
+    QPointer<HelpWindow> loaded;
+    HelpWindow *help = HelpWindow::showOrRaise(loaded, 1);
     QVERIFY(help);
     const QPixmap symbol = help->findChild<tk::PictureBox *>(QStringLiteral("Image1"))->pixmap();
     QCOMPARE(symbol.size(), QSize(450, 450));

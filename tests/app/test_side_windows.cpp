@@ -3,6 +3,7 @@
 // picture, the parameter sheet from the print button; closing the main window; and the splash
 // handing over to the main window as the program's start does.
 
+#include "support/side_window_cleanup.h"
 #include "support/main_window_driver.h"
 
 #include "aux_windows/big_picture_window.h"
@@ -79,12 +80,7 @@ private slots:
 
 void SideWindows::cleanup()
 {
-    // The side windows have no owner: they outlive a test's main window unless closed.
-    if (QWidget *help = HelpWindow::loadedWindow())
-        help->close();
-    if (QWidget *big = BigPictureWindow::loadedWindow())
-        big->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    quenra::test::closeSideWindows();
 }
 
 void SideWindows::helpOpensInCurrentLanguage_data()
@@ -109,7 +105,7 @@ void SideWindows::helpOpensInCurrentLanguage()
         click(f.control("lang2"));
 
     click(f.control("Image4"));
-    QPointer<HelpWindow> help = HelpWindow::loadedWindow();
+    QPointer<HelpWindow> help = quenra::test::shownWindow<HelpWindow>();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));
     QCOMPARE(help->windowTitle(), title);
@@ -121,7 +117,7 @@ void SideWindows::helpOpensInCurrentLanguage()
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     click(f.control("Image4"));
-    QCOMPARE(HelpWindow::loadedWindow(), help.data());
+    QCOMPARE(quenra::test::shownWindow<HelpWindow>(), help.data());
     QCOMPARE(topLevelsNamed(QStringLiteral("help")), 1);
     QTRY_COMPARE(QApplication::activeWindow(), help.data());
 
@@ -129,7 +125,7 @@ void SideWindows::helpOpensInCurrentLanguage()
     help->showMinimized();
     QTRY_VERIFY(help->isMinimized());
     click(f.control("Image4"));
-    QCOMPARE(HelpWindow::loadedWindow(), help.data());
+    QCOMPARE(quenra::test::shownWindow<HelpWindow>(), help.data());
     QTRY_VERIFY(!help->isMinimized());
     QVERIFY(helpText(help).contains(heading));
 }
@@ -143,12 +139,12 @@ void SideWindows::helpFollowsLanguageSwitch()
     if (QTest::currentTestFailed())
         return;
     click(f.control("Image4"));
-    QPointer<HelpWindow> help = HelpWindow::loadedWindow();
+    QPointer<HelpWindow> help = quenra::test::shownWindow<HelpWindow>();
     QVERIFY(help);
     QVERIFY(helpText(help).contains(EnglishHeading));
 
     click(f.control("lang2"));
-    QCOMPARE(HelpWindow::loadedWindow(), help.data());
+    QCOMPARE(quenra::test::shownWindow<HelpWindow>(), help.data());
     QVERIFY(helpText(help).contains(ChineseHeading));
     QCOMPARE(help->windowTitle(), QStringLiteral("說明"));
     f.window->activateWindow();
@@ -163,8 +159,8 @@ void SideWindows::helpFollowsLanguageSwitch()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!help);
     click(f.control("Image4"));
-    QVERIFY(HelpWindow::loadedWindow());
-    QVERIFY(helpText(HelpWindow::loadedWindow()).contains(ChineseHeading));
+    QVERIFY(quenra::test::shownWindow<HelpWindow>());
+    QVERIFY(helpText(quenra::test::shownWindow<HelpWindow>()).contains(ChineseHeading));
 }
 
 // The parameter sheet's preview: its title and buttons in the main window's language at the
@@ -236,7 +232,7 @@ void SideWindows::bigPictureFollowsMainWindow()
     QCOMPARE(shownBearingPictures(f), QList<int> {opened});
 
     clickShownBearingPicture(f);
-    QPointer<BigPictureWindow> big = BigPictureWindow::loadedWindow();
+    QPointer<BigPictureWindow> big = quenra::test::shownWindow<BigPictureWindow>();
     QVERIFY(big);
     QVERIFY(QTest::qWaitForWindowExposed(big));
     QCOMPARE(topLevelsNamed(QStringLiteral("big_pic")), 1);
@@ -261,7 +257,7 @@ void SideWindows::bigPictureFollowsMainWindow()
     QCOMPARE(shownEnlargedPictures(big), QList<int> {followed});
     for (const QList<int> &shown : shownAtTicks)
         QCOMPARE(shown.size(), 1);
-    QCOMPARE(BigPictureWindow::loadedWindow(), big.data());
+    QCOMPARE(quenra::test::shownWindow<BigPictureWindow>(), big.data());
 }
 
 void SideWindows::bigPictureReopensAtDesignSize()
@@ -272,7 +268,7 @@ void SideWindows::bigPictureReopensAtDesignSize()
         return;
     choose(f, QStringLiteral("type:1"));
     clickShownBearingPicture(f);
-    QPointer<BigPictureWindow> first = BigPictureWindow::loadedWindow();
+    QPointer<BigPictureWindow> first = quenra::test::shownWindow<BigPictureWindow>();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowExposed(first));
     const QRect design = first->geometry();
@@ -284,7 +280,7 @@ void SideWindows::bigPictureReopensAtDesignSize()
 
     clickShownBearingPicture(f);
     QVERIFY(!first);
-    BigPictureWindow *second = BigPictureWindow::loadedWindow();
+    BigPictureWindow *second = quenra::test::shownWindow<BigPictureWindow>();
     QVERIFY(second);
     QCOMPARE(topLevelsNamed(QStringLiteral("big_pic")), 1);
     QCOMPARE(second->geometry(), design);
@@ -335,8 +331,8 @@ void SideWindows::closingMainWindowClosesTheOthers()
         clickShownBearingPicture(f);
     if (sheet)
         click(f.control("print_form"));
-    QPointer<QWidget> helpWindow = HelpWindow::loadedWindow();
-    QPointer<QWidget> bigWindow = BigPictureWindow::loadedWindow();
+    QPointer<QWidget> helpWindow = quenra::test::shownWindow<HelpWindow>();
+    QPointer<QWidget> bigWindow = quenra::test::shownWindow<BigPictureWindow>();
     QCOMPARE(bool(helpWindow), help);
     QCOMPARE(bool(bigWindow), bigPicture);
 
@@ -357,8 +353,8 @@ void SideWindows::closingMainWindowClosesTheOthers()
 
     QVERIFY(!f.window->isVisible());
     QCOMPARE(visibleTopLevelNames(), QStringList {});
-    QCOMPARE(HelpWindow::loadedWindow(), nullptr);
-    QCOMPARE(BigPictureWindow::loadedWindow(), nullptr);
+    QCOMPARE(quenra::test::shownWindow<HelpWindow>(), nullptr);
+    QCOMPARE(quenra::test::shownWindow<BigPictureWindow>(), nullptr);
     for (const QString &name : TimerNames)
         QVERIFY2(!f.control<QTimer>(name)->isActive(), qPrintable(name));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 // The enlarged bearing picture: the picture chosen on the main window, over the whole client
 // area, following the choice and the window's size within one tick of 400 ms.
 
+#include "support/side_window_cleanup.h"
 #include "aux_windows/big_picture_window.h"
 #include "support/screenshot.h"
 #include "toolkit/control_array.h"
@@ -17,12 +18,15 @@ using quenra::toolkit::PictureBox;
 
 namespace {
 
+// The one enlarged-picture window the tests load, as its owner in the program keeps it.
+QPointer<BigPictureWindow> loadedBigPicture;
+
 // The choice on the main window, which the enlarged picture follows.
 int chosenPicture = 0;
 
 BigPictureWindow *openBigPicture()
 {
-    return BigPictureWindow::open([] { return chosenPicture; });
+    return BigPictureWindow::open(loadedBigPicture, [] { return chosenPicture; });
 }
 
 constexpr int Count = BigPictureWindow::PictureCount;
@@ -75,7 +79,7 @@ private slots:
 
 void TestBigPictureWindow::cleanup()
 {
-    if (QWidget *window = BigPictureWindow::loadedWindow())
+    if (QWidget *window = quenra::test::shownWindow<BigPictureWindow>())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     chosenPicture = 0;
@@ -186,14 +190,14 @@ void TestBigPictureWindow::reopeningGivesFreshWindowAtDesignSize()
     BigPictureWindow *second = openBigPicture();
     QVERIFY(!first);
     QCOMPARE(bigPictureWindows(), 1);
-    QCOMPARE(BigPictureWindow::loadedWindow(), second);
+    QCOMPARE(quenra::test::shownWindow<BigPictureWindow>(), second);
     QCOMPARE(second->geometry(), QRect(9, 36, 470, 469));
     QCOMPARE(shownPictures(second), QList<int> {11});
     QCOMPARE(image100(second, 11)->geometry(), second->rect());
 
     // The close button unloads it.
     second->close();
-    QCOMPARE(BigPictureWindow::loadedWindow(), nullptr);
+    QCOMPARE(quenra::test::shownWindow<BigPictureWindow>(), nullptr);
 }
 
 void TestBigPictureWindow::indexOutsidePicturesShowsNone()

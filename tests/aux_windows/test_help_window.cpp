@@ -1,6 +1,7 @@
 // The help window: its text and title in the language it is given, one window at a time, the
 // text scrolling inside the design rectangle and following a language switch.
 
+#include "support/side_window_cleanup.h"
 #include "aux_windows/help_window.h"
 #include "support/screenshot.h"
 #include "toolkit/picture_box.h"
@@ -15,6 +16,14 @@
 using quenra::HelpWindow;
 
 namespace {
+
+// The one help window the tests load, as its owner in the program keeps it.
+QPointer<HelpWindow> loadedHelp;
+
+HelpWindow *showOrRaise(int languageMode)
+{
+    return HelpWindow::showOrRaise(loadedHelp, languageMode);
+}
 
 QTextBrowser *label1(QWidget *window)
 {
@@ -129,7 +138,7 @@ private slots:
 
 void TestHelpWindow::cleanup()
 {
-    if (HelpWindow *window = HelpWindow::loadedWindow())
+    if (HelpWindow *window = quenra::test::shownWindow<HelpWindow>())
         unload(window);
 }
 
@@ -155,7 +164,7 @@ void TestHelpWindow::textInLanguageOfLoad()
     QFETCH(QString, title);
     QFETCH(QString, screenshot);
 
-    HelpWindow *window = HelpWindow::showOrRaise(languageMode);
+    HelpWindow *window = showOrRaise(languageMode);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     if (!screenshot.isEmpty())
@@ -182,7 +191,7 @@ void TestHelpWindow::textInLanguageOfLoad()
 
 void TestHelpWindow::chineseTextHasNoEnglishWords()
 {
-    HelpWindow *window = HelpWindow::showOrRaise(2);
+    HelpWindow *window = showOrRaise(2);
     QCOMPARE(englishWord(shownText(window)), QString());
     QCOMPARE(englishWord(window->windowTitle()), QString());
     // The check itself sees English words.
@@ -192,11 +201,11 @@ void TestHelpWindow::chineseTextHasNoEnglishWords()
 
 void TestHelpWindow::secondOpenRaisesSameWindow()
 {
-    HelpWindow *first = HelpWindow::showOrRaise(1);
+    HelpWindow *first = showOrRaise(1);
     QVERIFY(QTest::qWaitForWindowExposed(first));
 
     // Asked for again with another language: the open window is raised as it is.
-    HelpWindow *second = HelpWindow::showOrRaise(2);
+    HelpWindow *second = showOrRaise(2);
     QCOMPARE(second, first);
     QCOMPARE(shownHelpWindows(), 1);
     QVERIFY(shownText(second).contains("How to use the window"));
@@ -207,7 +216,7 @@ void TestHelpWindow::secondOpenRaisesSameWindow()
 // an unknown language changes nothing.
 void TestHelpWindow::openWindowFollowsLanguage()
 {
-    HelpWindow *window = HelpWindow::showOrRaise(1);
+    HelpWindow *window = showOrRaise(1);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QScrollBar *scroll = label1(window)->verticalScrollBar();
     scroll->setValue(scroll->maximum());
@@ -226,12 +235,12 @@ void TestHelpWindow::openWindowFollowsLanguage()
 
 void TestHelpWindow::reopenedWindowTakesNewLanguage()
 {
-    HelpWindow *first = HelpWindow::showOrRaise(1);
+    HelpWindow *first = showOrRaise(1);
     // A window closed but not yet deleted counts as unloaded.
     first->close();
-    QCOMPARE(HelpWindow::loadedWindow(), nullptr);
+    QCOMPARE(quenra::test::shownWindow<HelpWindow>(), nullptr);
 
-    HelpWindow *reopened = HelpWindow::showOrRaise(2);
+    HelpWindow *reopened = showOrRaise(2);
     QVERIFY(reopened != first);
     QCOMPARE(shownHelpWindows(), 1);
     QVERIFY(shownText(reopened).contains("如何使用視窗"));
@@ -239,7 +248,7 @@ void TestHelpWindow::reopenedWindowTakesNewLanguage()
 
 void TestHelpWindow::designLayout()
 {
-    HelpWindow *window = HelpWindow::showOrRaise(1);
+    HelpWindow *window = showOrRaise(1);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->objectName(), QStringLiteral("help"));
     // 7296 x 2652 twips at 12 twips per pixel; sizable, without minimise or maximise.
@@ -258,7 +267,7 @@ void TestHelpWindow::designLayout()
 
 void TestHelpWindow::textGrowsWithTheWindow()
 {
-    HelpWindow *window = HelpWindow::showOrRaise(2);
+    HelpWindow *window = showOrRaise(2);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->resize(808, 621);
     QCOMPARE(label1(window)->geometry(), QRect(80, 20, 701, 581));
