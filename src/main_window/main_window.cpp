@@ -12,6 +12,7 @@
 #include "main_window/keyboard_access.h"
 #include "main_window/motor_panel.h"
 #include "main_window/number_box_marks.h"
+#include "main_window/panel_slide.h"
 #include "main_window/reason_display.h"
 #include "main_window/unfilled_selection.h"
 #include "main_window/top_bar.h"
@@ -73,7 +74,7 @@ QTimer *makeTimer(QObject *owner, const char *name)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent, int language)
-    : QWidget(parent), m_slidePause(&toolkit::pauseMs)
+    : QWidget(parent)
 {
     buildControls();
     connectControls();
@@ -101,6 +102,7 @@ void MainWindow::buildControls()
     buildWorkingConditionsPanel(this, m_controls, ConditionSet::General);
     buildWorkingConditionsPanel(this, m_controls, ConditionSet::Motor);
     buildReasonLine();
+    m_slide = new PanelSlide({m_controls.Frame1[5], m_controls.Frame1[10]}, this, this);
 
     m_controls.Timer1 = makeTimer(this, "Timer1");
     m_controls.Timer2 = makeTimer(this, "Timer2");
@@ -268,11 +270,6 @@ void MainWindow::switchLanguage(int language)
             SelectMotorOption(series);
     }
     emit languageChanged(language);
-}
-
-void MainWindow::setSlidePause(PauseFunction pause)
-{
-    m_slidePause = pause ? std::move(pause) : PauseFunction(&toolkit::pauseMs);
 }
 
 void MainWindow::paintEvent(QPaintEvent *event)

@@ -28,6 +28,7 @@ namespace quenra {
 
 class Calculations;
 class NumberBoxMarks;
+class PanelSlide;
 class ReasonDisplay;
 
 class MainWindow : public QWidget
@@ -80,10 +81,8 @@ public:
     // Click of lang1 (language 1, English) or lang2 (language 2, Traditional Chinese).
     void switchLanguage(int language);
 
-    // The pause between the steps of the working-conditions slide (20 ms each); tests put in
-    // their own to watch the steps.
-    using PauseFunction = std::function<void(int milliseconds)>;
-    void setSlidePause(PauseFunction pause);
+    // The working-conditions panels' slide, which runs on its own timer after the click.
+    PanelSlide &workingConditionsSlide() const { return *m_slide; }
 
 signals:
     void helpRequested(); // click of Image4
@@ -120,7 +119,7 @@ private:
     int m_languageMode = 1;
     int m_pictureIndex = 0;
     QPixmap m_backgroundLogo;
-    PauseFunction m_slidePause;
+    PanelSlide *m_slide = nullptr; // owned as a child
 };
 
 } // namespace quenra

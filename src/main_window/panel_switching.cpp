@@ -4,6 +4,7 @@
 #include "main_window/main_window.h"
 
 #include "main_window/bearing_pictures.h"
+#include "main_window/panel_slide.h"
 #include "main_window/reason_display.h"
 #include "toolkit/check_boxes.h"
 #include "toolkit/drop_down_lists.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -22,8 +22,6 @@ namespace quenra {
 
 namespace {
 
-constexpr int SlideStep = 500;
-constexpr int SlidePauseMs = 20;
 constexpr int HiddenConditionsLeft = 8400;
 constexpr int SeriesCount = 8;
 constexpr int FirstLimitedSize = 20; // "39 ~ 40"; with "41 ~ 44" and "45 ~ 48" not in every series
@@ -133,28 +131,10 @@ void MainWindow::ShowWorkingConditions()
     slideWorkingConditionsIn();
 }
 
-// Moves both panels in from the right edge of the column. Each step first lets waiting events
-// run, so a click may hide the panels or switch the mode in the middle; the slide then goes on
-// with whichever panel is shown by then and still ends at the column's left.
+// Moves both panels in from the right edge of the column, on the slide's timer.
 void MainWindow::slideWorkingConditionsIn()
 {
-    const QPointer<MainWindow> alive(this);
-    const MainWindowControls &c = m_controls;
-    QGroupBox *general = c.Frame1[5];
-    QGroupBox *motor = c.Frame1[10];
-    const int end = toolkit::twipLeft(c.Frame1[1]);
-    for (int x = toolkit::twipLeft(general); x >= end; x -= SlideStep) {
-        toolkit::pumpEvents();
-        if (!alive)
-            return;
-        toolkit::setTwipLeft(general, x);
-        toolkit::setTwipLeft(motor, x);
-        toolkit::repaintNow(this);
-        m_slidePause(SlidePauseMs);
-    }
-    toolkit::setTwipLeft(general, end);
-    toolkit::setTwipLeft(motor, end);
-    toolkit::repaintNow(this);
+    m_slide->start(toolkit::twipLeft(m_controls.Frame1[5]), toolkit::twipLeft(m_controls.Frame1[1]));
 }
 
 void MainWindow::ShowBearingPicture()

@@ -1,6 +1,6 @@
 #pragma once
 
-// The three calls that let long-running routines share the user-interface thread.
+// The two calls that let long-running routines share the user-interface thread.
 
 class QWidget;
 
@@ -13,8 +13,5 @@ void pumpEvents();
 // Repaints widget and all its children now; the painting is finished when the call returns.
 // A hidden widget has nothing to paint.
 void repaintNow(QWidget *widget);
-
-// Blocks the thread for ms milliseconds without running any event; 0 or less returns at once.
-void pauseMs(int ms);
 
 } // namespace quenra::toolkit

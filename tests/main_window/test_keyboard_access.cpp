@@ -144,12 +144,12 @@ void KeyboardAccess::tabWalkFollowsReadingOrder()
         } else if (step == QLatin1String("conditions")) {
             QVERIFY(tabTo(f, "modify_work_condition"));
             press(f, Qt::Key_Space);
+            f.finishSlide();
         } else if (step == QLatin1String("adjust")) {
             QVERIFY(tabTo(f, "Check1"));
             press(f, Qt::Key_Space);
         }
     }
-    // The slide has ended: its pauses are empty in the fixture.
     f.window->setFocus(Qt::OtherFocusReason);
 
     QCOMPARE(walk(f, int(stops.size()) + 1, false), stops + QStringList {stops.first()});
@@ -167,6 +167,7 @@ void KeyboardAccess::focusLeavesControlsThePanelCovers()
     QVERIFY(showActive(f));
     f.control<QLineEdit>("Text5")->setFocus(Qt::TabFocusReason);
     f.window->toggleWorkingConditions(); // shown in code: the user could not leave it there
+    f.finishSlide();
     QCOMPARE(check3(f), 1);
     QVERIFY(focusName() != QLatin1String("Text5"));
     QVERIFY(!f.control("Frame1", 2)->isAncestorOf(QApplication::focusWidget()));

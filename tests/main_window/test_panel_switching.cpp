@@ -4,6 +4,8 @@
 
 #include "support/window_fixture.h"
 
+#include "main_window/panel_slide.h"
+
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
 
@@ -57,7 +59,7 @@ void postClick(QWidget *control)
                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
-// Records where the General Bearing working-conditions panel stands at each pause of the slide.
+// Records where the General Bearing working-conditions panel stands at each step of the slide.
 struct SlideWatch
 {
     QList<int> lefts;
@@ -67,12 +69,18 @@ struct SlideWatch
 void watchSlide(WindowFixture &f, SlideWatch &watch)
 {
     QWidget *panel = f.control("Frame1", 5);
-    f.window->setSlidePause([&watch, panel](int milliseconds) {
-        QCOMPARE(milliseconds, 20);
-        watch.lefts << toolkit::twipLeft(panel);
-        if (watch.atStep)
-            watch.atStep(int(watch.lefts.size()));
-    });
+    QObject::connect(&f.window->workingConditionsSlide(), &PanelSlide::stepped, f.window.get(),
+                     [&watch, panel] {
+                         watch.lefts << toolkit::twipLeft(panel);
+                         if (watch.atStep)
+                             watch.atStep(int(watch.lefts.size()));
+                     });
+}
+
+// The slide runs on its timer after the click; a user sees it end a quarter of a second later.
+void waitForSlide(const WindowFixture &f)
+{
+    QVERIFY(QTest::qWaitFor([&f] { return !f.window->workingConditionsSlide().isRunning(); }));
 }
 
 const QList<int> SlideLefts {9972, 9472, 8972, 8472, 7972, 7472,
@@ -246,6 +254,7 @@ void PanelSwitching::workingConditionsSlideInAndHide()
     auto *shown = f.control<QCheckBox>("Check3");
 
     click(button);
+    waitForSlide(f);
     QCOMPARE(watch.lefts, SlideLefts);
     QCOMPARE(shown->checkState(), Qt::Checked);
     QVERIFY(!general->isHidden());
@@ -258,6 +267,7 @@ void PanelSwitching::workingConditionsSlideInAndHide()
 
     watch.lefts.clear();
     click(button);
+    waitForSlide(f);
     QVERIFY(watch.lefts.isEmpty());
     QCOMPARE(shown->checkState(), Qt::Unchecked);
     QVERIFY(general->isHidden());
@@ -267,6 +277,7 @@ void PanelSwitching::workingConditionsSlideInAndHide()
 
     // And in again, from the slide start.
     click(button);
+    waitForSlide(f);
     QCOMPARE(watch.lefts, SlideLefts);
 }
 
@@ -276,6 +287,7 @@ void PanelSwitching::modeSwitchKeepsWorkingConditionsWithoutSlide()
     SlideWatch watch;
     watchSlide(f, watch);
     click(f.control("modify_work_condition"));
+    waitForSlide(f);
     watch.lefts.clear();
 
     click(f.control("Image2"));
@@ -293,7 +305,9 @@ void PanelSwitching::modeSwitchKeepsWorkingConditionsWithoutSlide()
     // Hidden in the motor mode, shown again there: the motor panel slides in.
     click(f.control("Image2"));
     click(f.control("modify_work_condition"));
+    waitForSlide(f);
     click(f.control("modify_work_condition"));
+    waitForSlide(f);
     QCOMPARE(watch.lefts, SlideLefts);
     QVERIFY(!f.control("Frame1", 10)->isHidden());
     QVERIFY(f.control("Frame1", 5)->isHidden());
@@ -326,6 +340,7 @@ void PanelSwitching::clicksDuringSlide()
     };
     watchSlide(f, watch);
     click(f.control("modify_work_condition"));
+    waitForSlide(f);
 
     QCOMPARE(watch.lefts.size(), steps);
     QCOMPARE(f.control<QCheckBox>("Check3")->checkState(),
@@ -339,10 +354,10 @@ void PanelSwitching::clicksDuringSlide()
 void PanelSwitching::slideTakesItsPauses()
 {
     WindowFixture f;
-    f.window->setSlidePause({}); // back to the real 20 ms pauses
     QElapsedTimer clock;
     clock.start();
     click(f.control("modify_work_condition"));
+    waitForSlide(f);
     QVERIFY(clock.elapsed() >= 12 * 20);
     QCOMPARE(twipPosition(f.control("Frame1", 5)), QPoint(4320, 600));
 }
@@ -357,6 +372,7 @@ void PanelSwitching::modeSwitchDuringSlide()
     };
     watchSlide(f, watch);
     click(f.control("modify_work_condition"));
+    waitForSlide(f);
 
     QCOMPARE(watch.lefts, SlideLefts);
     QVERIFY(f.control("Frame1", 5)->isHidden());

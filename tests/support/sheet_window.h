@@ -28,8 +28,6 @@ inline const QColor MotorConditionsColour = look::motorConditionsColour();
 class SheetWindow : public test::WindowFixture
 {
 public:
-    SheetWindow() { window->setSlidePause([](int) {}); }
-
     QWidget *frame(int index) const { return window->controls().Frame1.at(index); }
     QTimer *timer(const char *name) const { return control<QTimer>(QLatin1String(name)); }
     QLabel *label(const char *name) const { return control<QLabel>(QLatin1String(name)); }
@@ -59,6 +57,7 @@ private:
         const bool showing = toolkit::checkValue(window->controls().Check3) == 1;
         if (showing != shown)
             window->toggleWorkingConditions();
+        finishSlide();
     }
 };
 

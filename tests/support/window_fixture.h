@@ -5,6 +5,7 @@
 
 #include "main_window/catalogue_warning.h"
 #include "main_window/main_window.h"
+#include "main_window/panel_slide.h"
 #include "toolkit/control_array.h"
 #include "toolkit/stop_message.h"
 
@@ -58,8 +59,6 @@ public:
         m_previousWarningHook =
             setCatalogueWarningHook([this](const QString &text) { m_warnings.append(text); });
         window = std::make_unique<MainWindow>();
-        // The pauses of the slide are not what these tests look at.
-        window->setSlidePause([](int) {});
     }
 
     ~WindowFixture()
@@ -110,6 +109,10 @@ public:
         window->timer2()->stop();
         window->timer3K()->stop();
     }
+
+    // Takes the working-conditions slide to its end at once, where a test looks only at where
+    // the panels end up.
+    void finishSlide() const { window->workingConditionsSlide().finish(); }
 
     const QStringList &stopMessages() const { return m_stopMessages.texts(); }
     const QStringList &warnings() const { return m_warnings; }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -29,6 +30,12 @@ protected:
 
 } // namespace
 
+// Holds the thread without running any event, as a long computation would.
+void blockThread(int ms)
+{
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
 class TestEventPump : public QObject
 {
     Q_OBJECT
@@ -38,7 +45,6 @@ private slots:
     void doesNotWaitForLaterEvents();
     void handlersRunInsideATick();
     void repaintIsFinishedOnReturn();
-    void pauseRunsNoEvents();
 };
 
 void TestEventPump::runsDueTickAndPostedEvents()
@@ -60,7 +66,7 @@ void TestEventPump::runsDueTickAndPostedEvents()
         &button,
         new QMouseEvent(QEvent::MouseButtonRelease, at, at, at, Qt::LeftButton, Qt::NoButton, {}));
 
-    pauseMs(30);
+    blockThread(30);
     QCOMPARE(ticks, 0);
     QCOMPARE(clicks, 0);
     pumpEvents();
@@ -69,7 +75,7 @@ void TestEventPump::runsDueTickAndPostedEvents()
 
     // Only an enabled timer ticks.
     timer.stop();
-    pauseMs(30);
+    blockThread(30);
     pumpEvents();
     QCOMPARE(ticks, 1);
 }
@@ -98,7 +104,7 @@ void TestEventPump::handlersRunInsideATick()
     other.setSingleShot(true);
     connect(&cycle, &QTimer::timeout, &cycle, [&] {
         order << "cycle start";
-        pauseMs(30);
+        blockThread(30);
         pumpEvents();
         order << "cycle end";
     });
@@ -131,24 +137,6 @@ void TestEventPump::repaintIsFinishedOnReturn()
     repaintNow(&hidden);
     repaintNow(nullptr);
     QCOMPARE(hidden.paints, 0);
-}
-
-void TestEventPump::pauseRunsNoEvents()
-{
-    QTimer timer;
-    timer.setInterval(0);
-    int ticks = 0;
-    connect(&timer, &QTimer::timeout, &timer, [&] { ++ticks; });
-    timer.start();
-    QElapsedTimer clock;
-    clock.start();
-    pauseMs(20);
-    QVERIFY(clock.elapsed() >= 20);
-    QCOMPARE(ticks, 0);
-    clock.restart();
-    pauseMs(0);
-    pauseMs(-5);
-    QVERIFY(clock.elapsed() < 20);
 }
 
 QTEST_MAIN(TestEventPump)
