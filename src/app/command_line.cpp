@@ -76,9 +76,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 return failure(QStringLiteral("option '--lang' requires en or zh"));
             const QString value = equals >= 0 ? argument.mid(equals + 1) : arguments.at(++i);
             if (value == QLatin1String("en"))
-                line.language = 1;
+                line.language = Language::English;
             else if (value == QLatin1String("zh"))
-                line.language = 2;
+                line.language = Language::Chinese;
             else
                 return failure(
                     QStringLiteral("option '--lang' requires en or zh, not '%1'").arg(value));

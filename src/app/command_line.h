@@ -13,6 +13,8 @@
 // holds Lubricator.db, else from the user's own catalogue folder (Folder::Current covers both;
 // enterCatalogueFolder() decides).
 
+#include "wording/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +30,7 @@ struct CommandLine
     Action action = Action::Run;
     Folder folder = Folder::Current;
     QString catalogueFolder; // the DIR of --catalogue, as given
-    std::optional<int> language; // of --lang: 1 English, 2 Traditional Chinese
+    std::optional<Language> language; // of --lang
     QString error; // for Action::Error: what was wrong, one line, without the program name
 };
 

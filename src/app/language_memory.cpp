@@ -16,17 +16,14 @@ const QString LanguageKey = QStringLiteral("language");
 const QString EnglishWord = QStringLiteral("en");
 const QString ChineseWord = QStringLiteral("zh");
 
-constexpr int English = 1;
-constexpr int Chinese = 2;
-
 } // namespace
 
-int languageOfLocale(const QLocale &locale)
+Language languageOfLocale(const QLocale &locale)
 {
     return locale.language() == QLocale::Chinese
             && locale.script() == QLocale::TraditionalChineseScript
-        ? Chinese
-        : English;
+        ? Language::Chinese
+        : Language::English;
 }
 
 QLocale systemLanguageLocale()
@@ -36,7 +33,7 @@ QLocale systemLanguageLocale()
     return languages.isEmpty() ? system : QLocale(languages.first());
 }
 
-std::optional<int> rememberedLanguage(QSettings &settings)
+std::optional<Language> rememberedLanguage(QSettings &settings)
 {
     // What a file that cannot be read or parsed seems to hold is not trusted.
     if (settings.status() != QSettings::NoError)
@@ -47,15 +44,15 @@ std::optional<int> rememberedLanguage(QSettings &settings)
         return std::nullopt;
     const QString word = stored.toString();
     if (word == EnglishWord)
-        return English;
+        return Language::English;
     if (word == ChineseWord)
-        return Chinese;
+        return Language::Chinese;
     return std::nullopt;
 }
 
-bool rememberLanguage(QSettings &settings, int language, QString *reason)
+bool rememberLanguage(QSettings &settings, Language language, QString *reason)
 {
-    settings.setValue(LanguageKey, language == Chinese ? ChineseWord : EnglishWord);
+    settings.setValue(LanguageKey, language == Language::Chinese ? ChineseWord : EnglishWord);
     settings.sync();
     // A file that held nonsense is written anew all the same; its parse error stays reported.
     if (settings.status() != QSettings::AccessError)
@@ -65,10 +62,11 @@ bool rememberLanguage(QSettings &settings, int language, QString *reason)
     return false;
 }
 
-int startLanguage(std::optional<int> chosen, QSettings &settings, const QLocale &system)
+Language startLanguage(std::optional<Language> chosen, QSettings &settings,
+                       const QLocale &system)
 {
     if (chosen)
-        return *chosen == Chinese ? Chinese : English;
+        return *chosen;
     return rememberedLanguage(settings).value_or(languageOfLocale(system));
 }
 
@@ -81,7 +79,7 @@ std::unique_ptr<QSettings> userSettings()
 void rememberLanguageSwitches(MainWindow &window)
 {
     QObject::connect(&window, &MainWindow::languageChanged, &window,
-                     [toldOnce = false](int language) mutable {
+                     [toldOnce = false](Language language) mutable {
                          QString reason;
                          if (rememberLanguage(*userSettings(), language, &reason) || toldOnce)
                              return;

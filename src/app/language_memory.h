@@ -6,6 +6,8 @@
 // holds anything else, counts as no memory, and a file that cannot be written only costs the
 // memory.
 
+#include "wording/language.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -20,23 +22,24 @@ class MainWindow;
 
 namespace quenra::app {
 
-// The language of a locale: 2 (Traditional Chinese) for Chinese in the traditional script, as
-// zh_TW, zh_HK, zh_MO and zh_Hant are; 1 (English) for any other.
-int languageOfLocale(const QLocale &locale);
+// The language of a locale: Traditional Chinese for Chinese in the traditional script, as
+// zh_TW, zh_HK, zh_MO and zh_Hant are; English for any other.
+Language languageOfLocale(const QLocale &locale);
 
 // The locale of the language the user reads the desktop in (the first of the system's
 // user-interface languages).
 QLocale systemLanguageLocale();
 
 // The language the settings remember; none when they hold none, or something else.
-std::optional<int> rememberedLanguage(QSettings &settings);
-// Stores the language (1 English, 2 Traditional Chinese) in the settings and writes them out.
+std::optional<Language> rememberedLanguage(QSettings &settings);
+// Stores the language in the settings and writes them out.
 // False, with the reason, when the file could not be written.
-bool rememberLanguage(QSettings &settings, int language, QString *reason = nullptr);
+bool rememberLanguage(QSettings &settings, Language language, QString *reason = nullptr);
 
 // The language of a start: the one chosen on the command line, else the one remembered, else
 // the language of the system's locale.
-int startLanguage(std::optional<int> chosen, QSettings &settings, const QLocale &system);
+Language startLanguage(std::optional<Language> chosen, QSettings &settings,
+                       const QLocale &system);
 
 // The program's settings file of the user.
 std::unique_ptr<QSettings> userSettings();

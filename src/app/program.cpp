@@ -114,7 +114,7 @@ bool enterCatalogueFolder(const CommandLine &options, const QString &sampleFolde
     return useSample && enter(sampleFolder);
 }
 
-ProgramWindows::ProgramWindows(MainWindowShown shown, std::optional<int> language)
+ProgramWindows::ProgramWindows(MainWindowShown shown, std::optional<Language> language)
     : m_splash(std::make_unique<SplashWindow>())
 {
     QObject::connect(m_splash.get(), &SplashWindow::finished, m_splash.get(),

@@ -3,6 +3,8 @@
 // The program's start, from the command line to the main window. main() runs it; so does the
 // screenshot tool, which is handed the main window once it shows.
 
+#include "wording/language.h"
+
 #include <QString>
 
 #include <functional>
@@ -41,7 +43,7 @@ bool enterCatalogueFolder(const CommandLine &options, const QString &sampleFolde
 class ProgramWindows
 {
 public:
-    explicit ProgramWindows(MainWindowShown shown = {}, std::optional<int> language = {});
+    explicit ProgramWindows(MainWindowShown shown = {}, std::optional<Language> language = {});
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;

@@ -18,14 +18,14 @@ QTranslator *installedFor(const MainWindow &window)
     return window.findChild<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void useLanguage(MainWindow &window, int language)
+void useLanguage(MainWindow &window, Language language)
 {
     QTranslator *installed = installedFor(window);
-    if ((language == Chinese) == (installed != nullptr))
+    if ((language == Language::Chinese) == (installed != nullptr))
         return;
     // Deleting a translation takes it out of the program's translations.
     delete installed;
-    if (language != Chinese)
+    if (language != Language::Chinese)
         return;
     auto *translation = new QTranslator(&window);
     if (!translation->load(QStringLiteral("qtbase_zh_TW"),
@@ -40,9 +40,9 @@ void useLanguage(MainWindow &window, int language)
 
 void followLanguageWithQtTexts(MainWindow &window)
 {
-    useLanguage(window, window.languageMode());
+    useLanguage(window, window.language());
     QObject::connect(&window, &MainWindow::languageChanged, &window,
-                     [&window](int language) { useLanguage(window, language); });
+                     [&window](Language language) { useLanguage(window, language); });
 }
 
 bool qtTextsInChinese(const MainWindow &window)

@@ -26,7 +26,7 @@ capture::SheetSubject sheetSubjectOf(const MainWindow &window)
 {
     const MainWindowControls &c = window.controls();
     capture::SheetSubject subject;
-    subject.language = window.languageMode();
+    subject.language = window.language();
     // Frame1(1), the duct panel, is shown only with the General Bearing panel.
     if (!c.Frame1[1]->isHidden()) {
         subject.bearing = c.Text1->text().trimmed();

@@ -31,9 +31,9 @@ SideWindows::SideWindows(MainWindow &window)
       m_sheet(new capture::ParameterSheet(sheetPartsOf(window)))
 {
     connect(&window, &MainWindow::helpRequested, this, [this] {
-        HelpWindow::showOrRaise(m_help, m_window.languageMode());
+        HelpWindow::showOrRaise(m_help, m_window.language());
     });
-    connect(&window, &MainWindow::languageChanged, this, [this](int language) {
+    connect(&window, &MainWindow::languageChanged, this, [this](Language language) {
         if (m_help)
             m_help->setLanguage(language);
     });

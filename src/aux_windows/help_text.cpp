@@ -2,18 +2,18 @@
 
 namespace quenra {
 
-QString helpText(int languageMode)
+QString helpText(Language language)
 {
-    if (languageMode == 1)
+    if (language == Language::English)
         return englishHelpText();
-    if (languageMode == 2)
+    if (language == Language::Chinese)
         return chineseHelpText();
     return QString();
 }
 
-QString helpTitle(int languageMode)
+QString helpTitle(Language language)
 {
-    return languageMode == 2 ? QStringLiteral("說明") : QStringLiteral("Information");
+    return language == Language::Chinese ? QStringLiteral("說明") : QStringLiteral("Information");
 }
 
 } // namespace quenra

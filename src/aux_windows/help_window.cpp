@@ -50,7 +50,7 @@ void centreOnScreen(QWidget *window)
 
 } // namespace
 
-HelpWindow::HelpWindow(int languageMode)
+HelpWindow::HelpWindow(Language language)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint),
@@ -59,7 +59,7 @@ HelpWindow::HelpWindow(int languageMode)
 {
     setObjectName(QStringLiteral("help"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(helpTitle(1));
+    setWindowTitle(helpTitle(Language::English));
     // Esc closes it, as it closes the parameter sheet.
     closeOnEscape(this);
     setWindowIcon(QIcon(QString::fromLatin1(pictures::WindowIcon)));
@@ -88,15 +88,15 @@ HelpWindow::HelpWindow(int languageMode)
     m_label1->setPlainText(QStringLiteral("..."));
     setFocusProxy(m_label1);
 
-    setLanguage(languageMode);
+    setLanguage(language);
 }
 
-void HelpWindow::setLanguage(int languageMode)
+void HelpWindow::setLanguage(Language language)
 {
-    const QString text = helpText(languageMode);
+    const QString text = helpText(language);
     if (text.isNull())
         return;
-    setWindowTitle(helpTitle(languageMode));
+    setWindowTitle(helpTitle(language));
     m_label1->setHtml(text);
     m_label1->verticalScrollBar()->setValue(0);
 }
@@ -111,7 +111,7 @@ void HelpWindow::resizeEvent(QResizeEvent *event)
                      qMax(1, height() - corner.y() - bottom));
 }
 
-HelpWindow *HelpWindow::showOrRaise(QPointer<HelpWindow> &loaded, int languageMode)
+HelpWindow *HelpWindow::showOrRaise(QPointer<HelpWindow> &loaded, Language language)
 {
     // A closed window waits for its deletion hidden; it counts as unloaded.
     if (loaded && loaded->isVisible()) {
@@ -121,7 +121,7 @@ HelpWindow *HelpWindow::showOrRaise(QPointer<HelpWindow> &loaded, int languageMo
         loaded->activateWindow();
         return loaded;
     }
-    loaded = new HelpWindow(languageMode);
+    loaded = new HelpWindow(language);
     centreOnScreen(loaded);
     loaded->show();
     return loaded;

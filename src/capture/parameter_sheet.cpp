@@ -50,7 +50,7 @@ bool ParameterSheet::print(const SheetSubject &subject)
     if (!mainWindow || m_running)
         return false;
     m_running = true;
-    const int language = subject.language;
+    const Language language = subject.language;
 
     QString path;
     QString reason;

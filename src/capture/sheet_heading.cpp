@@ -7,7 +7,6 @@ namespace quenra::capture {
 
 namespace {
 
-constexpr int ChineseLanguage = 2;
 // A bearing number typed at length still leaves a name that file systems take.
 constexpr int LongestNamePart = 60;
 
@@ -38,7 +37,7 @@ QString safeNamePart(const QString &text)
 
 QString sheetHeading(const SheetSubject &subject, const QDateTime &taken)
 {
-    const bool chinese = subject.language == ChineseLanguage;
+    const bool chinese = subject.language == Language::Chinese;
     const QString time = taken.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString bearing = subject.bearing.simplified();
     QString heading = chinese ? QStringLiteral("參數表：") : QStringLiteral("Parameter sheet: ");
@@ -49,7 +48,7 @@ QString sheetHeading(const SheetSubject &subject, const QDateTime &taken)
 
 QString sheetPdfName(const SheetSubject &subject, const QDateTime &taken)
 {
-    QStringList parts {subject.language == ChineseLanguage ? QStringLiteral("參數表")
+    QStringList parts {subject.language == Language::Chinese ? QStringLiteral("參數表")
                                                            : QStringLiteral("parameter-sheet")};
     const QString bearing = safeNamePart(subject.bearing);
     if (!bearing.isEmpty())

@@ -4,6 +4,7 @@
 // its PDF, both made of the bearing it is for and the time it was taken, in the window's
 // language.
 
+#include "wording/language.h"
 #include <QString>
 
 class QDateTime;
@@ -15,7 +16,7 @@ struct SheetSubject
     // The bearing number, or the motor series and size ("62XX 10 ~ 12"), as the window shows
     // them; empty when the window names none.
     QString bearing;
-    int language = 1; // 1 English, 2 Traditional Chinese
+    Language language = Language::English;
 };
 
 // "Parameter sheet: 6204, 2026-12-13 14:05", "參數表：6204，2026-12-13 14:05"; without a

@@ -126,7 +126,7 @@ SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void SheetPreview::setLanguage(int language)
+void SheetPreview::setLanguage(Language language)
 {
     m_language = language;
     setWindowTitle(sheetText(SheetText::Title, language));

@@ -4,6 +4,7 @@
 // with Print (the system's print dialog), Save as PDF and Close; Esc closes it too. It does
 // not block the window it belongs to, and showing another file replaces the picture.
 
+#include "wording/language.h"
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -26,9 +27,8 @@ public:
     // A window of its own that closes with its parent.
     explicit SheetPreview(QWidget *parent = nullptr);
 
-    // The title, the buttons, the dialogs and the messages in the main window's language
-    // (1 English, 2 Traditional Chinese); English until set.
-    void setLanguage(int language);
+    // The title, the buttons, the dialogs and the messages in the main window's language; English until set.
+    void setLanguage(Language language);
 
     // Reads the picture file and shows it full-screen in front, under the heading; pdfName is
     // the file name Save as PDF suggests, in the user's documents folder. A file that cannot
@@ -58,7 +58,7 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_close = nullptr;
-    int m_language = 1;
+    Language m_language = Language::English;
     QString m_path;
     QString m_pdfName;
     QImage m_picture;

@@ -2,7 +2,7 @@
 
 namespace quenra::capture {
 
-QString sheetText(SheetText text, int language)
+QString sheetText(SheetText text, Language language)
 {
     struct Words
     {
@@ -23,7 +23,7 @@ QString sheetText(SheetText text, int language)
         {"The parameter sheet could not be saved: %1.", "參數表無法儲存：%1。"},
     };
     const Words &words = Texts[static_cast<int>(text)];
-    return QString::fromUtf8(language == 2 ? words.chinese : words.english);
+    return QString::fromUtf8(language == Language::Chinese ? words.chinese : words.english);
 }
 
 } // namespace quenra::capture

@@ -1,8 +1,8 @@
 #pragma once
 
-// The words of the parameter sheet and its preview in the main window's language (1 English,
-// 2 Traditional Chinese; any other reads as English).
+// The words of the parameter sheet and its preview in the main window's language.
 
+#include "wording/language.h"
 #include <QString>
 
 namespace quenra::capture {
@@ -21,6 +21,6 @@ enum class SheetText {
     NoFolder, // %1 why no folder could be made for it
 };
 
-QString sheetText(SheetText text, int language);
+QString sheetText(SheetText text, Language language);
 
 } // namespace quenra::capture

@@ -57,7 +57,7 @@ QString nameFromCaption(const QString &caption)
     return name;
 }
 
-void nameControlsByCaption(const MainWindowControls &c, int language)
+void nameControlsByCaption(const MainWindowControls &c, Language language)
 {
     const std::initializer_list<Captioned> rows = {
         // General Bearing

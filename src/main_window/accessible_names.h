@@ -10,13 +10,14 @@
 // follow the language on screen. Inputs get no description: their tooltip stays what readers
 // describe them by, as it tells how a number box was read.
 
+#include "wording/language.h"
 #include <QString>
 
 namespace quenra {
 
 struct MainWindowControls;
 
-void nameControlsByCaption(const MainWindowControls &controls, int language);
+void nameControlsByCaption(const MainWindowControls &controls, Language language);
 
 // A row caption as a name: without its trailing colon and blanks.
 QString nameFromCaption(const QString &caption);

@@ -27,12 +27,12 @@ QStringList CaptionTable()
     return table;
 }
 
-QString captionOf(const QString &entry, int language)
+QString captionOf(const QString &entry, Language language)
 {
     const qsizetype at = entry.indexOf(QLatin1Char('@'));
     if (at < 0)
         return entry;
-    return language == ChineseLanguage ? entry.mid(at + 1) : entry.left(at);
+    return language == Language::Chinese ? entry.mid(at + 1) : entry.left(at);
 }
 
 namespace {
@@ -41,7 +41,7 @@ namespace {
 class Captions
 {
 public:
-    explicit Captions(int language)
+    explicit Captions(Language language)
     {
         const QStringList table = CaptionTable();
         for (const QString &entry : table)
@@ -67,7 +67,7 @@ void setTitle(QGroupBox *frame, const QString &caption)
 
 } // namespace
 
-void ApplyLanguage(const MainWindowControls &c, int language)
+void ApplyLanguage(const MainWindowControls &c, Language language)
 {
     const Captions t(language);
 
@@ -182,13 +182,13 @@ void ApplyLanguage(const MainWindowControls &c, int language)
     nameControlsByCaption(c, language);
 }
 
-QString workingConditionButtonCaption(int language)
+QString workingConditionButtonCaption(Language language)
 {
-    return language == ChineseLanguage ? QStringLiteral("調整操作條件")
+    return language == Language::Chinese ? QStringLiteral("調整操作條件")
                                        : QStringLiteral("Modify working condition");
 }
 
-QString windowText(WindowText text, int language)
+QString windowText(WindowText text, Language language)
 {
     static constexpr const char *Texts[] = {
         "Read as %1@讀作 %1", // ReadAs

@@ -7,6 +7,7 @@
 // into both panels (each General Bearing control and its Electric Motor twin get the same
 // entry) and refills the bearing-type list.
 
+#include "wording/language.h"
 #include <QString>
 #include <QStringList>
 
@@ -14,16 +15,14 @@ namespace quenra {
 
 struct MainWindowControls;
 
-inline constexpr int EnglishLanguage = 1;
-inline constexpr int ChineseLanguage = 2;
 inline constexpr int CaptionTableSize = 85;
 
 // The 85 entries, in order, each "English@Chinese".
 QStringList CaptionTable();
 
-// The caption of one entry in a language: the part before "@" for English (1), after it for
-// Traditional Chinese (2). Any other language reads as English.
-QString captionOf(const QString &entry, int language);
+// The caption of one entry in a language: the part before "@" in English, after it in
+// Traditional Chinese.
+QString captionOf(const QString &entry, Language language);
 
 // Sets the captions of the table's controls in `language` and refills Combo1 with the five
 // bearing types, keeping the entry that was selected (the first fill selects the first); the
@@ -32,10 +31,10 @@ QString captionOf(const QString &entry, int language);
 // the lubricator lists' "Other" entry. Then names the controls after their captions for screen
 // readers. Changes nothing but captions, tooltips and those names; does not repaint and does
 // not change LanguageMode.
-void ApplyLanguage(const MainWindowControls &controls, int language);
+void ApplyLanguage(const MainWindowControls &controls, Language language);
 
 // The caption of the working-conditions push button and Check3.
-QString workingConditionButtonCaption(int language);
+QString workingConditionButtonCaption(Language language);
 
 // Texts the window writes besides its captions, kept in the same "English@Chinese" form.
 enum class WindowText {
@@ -50,6 +49,6 @@ enum class WindowText {
     BearingTip,
     MotorTip,
 };
-QString windowText(WindowText text, int language);
+QString windowText(WindowText text, Language language);
 
 } // namespace quenra

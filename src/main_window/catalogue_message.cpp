@@ -19,14 +19,14 @@ constexpr const char *OtherFolderLine =
     "To read the catalogue from another folder, start quenra with the option --catalogue DIR."
     "@若要讀取其他資料夾中的型錄，請以選項 --catalogue DIR 啟動 quenra。";
 
-QString text(const char *entry, int language)
+QString text(const char *entry, Language language)
 {
     return captionOf(QString::fromUtf8(entry), language);
 }
 
 } // namespace
 
-QString missingCatalogueMessage(const QString &folder, const QStringList &fileNames, int language)
+QString missingCatalogueMessage(const QString &folder, const QStringList &fileNames, Language language)
 {
     QStringList lines {text(FolderLine, language), QDir::toNativeSeparators(folder), QString()};
     for (const QString &name : fileNames) {

@@ -4,6 +4,7 @@
 // missing or cannot be read, the folder it was looked for in, and how to name another folder,
 // in the window's language.
 
+#include "wording/language.h"
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,7 @@ namespace quenra {
 
 // fileNames are the files that could not be read from folder, in the order they were read;
 // each is called missing when nothing of that name is in the folder, else unreadable.
-// language is 1 English, 2 Traditional Chinese.
-QString missingCatalogueMessage(const QString &folder, const QStringList &fileNames, int language);
+// language is the window's.
+QString missingCatalogueMessage(const QString &folder, const QStringList &fileNames, Language language);
 
 } // namespace quenra

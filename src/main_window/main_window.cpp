@@ -73,12 +73,12 @@ QTimer *makeTimer(QObject *owner, const char *name)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, int language)
+MainWindow::MainWindow(QWidget *parent, Language language)
     : QWidget(parent)
 {
     buildControls();
     connectControls();
-    runStartUp(language == ChineseLanguage ? ChineseLanguage : EnglishLanguage);
+    runStartUp(language == Language::Chinese ? Language::Chinese : Language::English);
 }
 
 MainWindow::~MainWindow() = default; // Calculations is complete here
@@ -122,8 +122,8 @@ void MainWindow::connectControls()
     const MainWindowControls &c = m_controls;
     using toolkit::PictureBox;
 
-    connect(c.lang1, &PictureBox::clicked, this, [this] { switchLanguage(EnglishLanguage); });
-    connect(c.lang2, &PictureBox::clicked, this, [this] { switchLanguage(ChineseLanguage); });
+    connect(c.lang1, &PictureBox::clicked, this, [this] { switchLanguage(Language::English); });
+    connect(c.lang2, &PictureBox::clicked, this, [this] { switchLanguage(Language::Chinese); });
     connect(c.Image1, &PictureBox::clicked, this, &MainWindow::SelectGeneralBearing);
     connect(c.Image2, &PictureBox::clicked, this, &MainWindow::SelectElectricMotor);
     connect(c.modify_work_condition, &QPushButton::clicked, this,
@@ -140,7 +140,7 @@ void MainWindow::connectControls()
 
     // Watching before the start-up, so that every text from now on is judged.
     m_numberMarks = new NumberBoxMarks(
-        c, [this] { return m_languageMode; }, this);
+        c, [this] { return m_language; }, this);
 
     connect(c.Image4, &PictureBox::clicked, this, &MainWindow::helpRequested);
     for (PictureBox *picture : c.Image50)
@@ -151,7 +151,7 @@ void MainWindow::connectControls()
         this, cycleControls(c, &m_ductChoice, &m_lastMotorOptionIndex), m_data);
     m_reasonDisplay = new ReasonDisplay(
         c, m_calculations->reasons(), *m_numberMarks,
-        [this] { return m_languageMode == ChineseLanguage ? Language::Chinese : Language::English; },
+        [this] { return m_language == Language::Chinese ? Language::Chinese : Language::English; },
         this);
     selectUnfilledOnFocus(
         {c.Text1, c.Text2, c.Text3, c.Text4, c.Text5, c.Text51, c.Text8, c.Text13, c.Text21,
@@ -181,7 +181,7 @@ void MainWindow::buildReasonLine()
 
 // The start-up sequence, in its order. A catalogue that cannot be read is named in a message;
 // the window then opens on the General Bearing panel as always, with nothing to calculate on.
-void MainWindow::runStartUp(int language)
+void MainWindow::runStartUp(Language language)
 {
     const MainWindowControls &c = m_controls;
     toolkit::setFillColour(this, look::windowColour());
@@ -191,7 +191,7 @@ void MainWindow::runStartUp(int language)
     toolkit::setTwipTop(c.Frame1[5], toolkit::twipTop(c.Frame1[1]));
     toolkit::setTwipTop(c.Frame1[10], toolkit::twipTop(c.Frame1[1]));
 
-    m_languageMode = language;
+    m_language = language;
     ApplyLanguage(c, language);
     setDialLanguage(c.Image6, language);
     setDialLanguage(c.Image8, language);
@@ -223,7 +223,7 @@ bool MainWindow::loadCatalogueFiles()
     toolkit::replaceListItems(c.Combo3, entries);
     if (load.lubricatorListComplete) {
         // The last entry is "Other", shown in the window's language.
-        const QString other = windowText(WindowText::OtherLubricator, m_languageMode);
+        const QString other = windowText(WindowText::OtherLubricator, m_language);
         for (QComboBox *list : {c.Combo2, c.Combo3}) {
             markOtherEntry(list);
             setOtherEntryCaption(list, other);
@@ -238,7 +238,7 @@ bool MainWindow::loadCatalogueFiles()
         for (const std::string &name : load.unreadFiles)
             unread.append(QString::fromStdString(name));
         toolkit::stopMessage(this,
-                             missingCatalogueMessage(QDir::currentPath(), unread, m_languageMode));
+                             missingCatalogueMessage(QDir::currentPath(), unread, m_language));
         return false;
     }
     return true;
@@ -252,10 +252,10 @@ void MainWindow::buildCalculationTables()
     m_data.motorTable.build();
 }
 
-void MainWindow::switchLanguage(int language)
+void MainWindow::switchLanguage(Language language)
 {
     const MainWindowControls &c = m_controls;
-    m_languageMode = language;
+    m_language = language;
     ApplyLanguage(c, language);
     m_numberMarks->applyLanguage();
     m_reasonDisplay->refresh();

@@ -10,9 +10,10 @@
 // which run from the moment the window is created.
 //
 // The window knows none of the windows it has opened beside it: it says what the user asked
-// for through its signals, and its creator opens them, reading languageMode() and
+// for through its signals, and its creator opens them, reading language() and
 // pictureIndex() for them.
 
+#include "wording/language.h"
 #include "calculation/calculation_data.h"
 #include "catalogues/catalogues.h"
 #include "main_window/main_window_controls.h"
@@ -36,8 +37,8 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    // Opens in `language` (1 English, 2 Traditional Chinese; any other reads as English).
-    explicit MainWindow(QWidget *parent = nullptr, int language = 1);
+    // Opens in `language`.
+    explicit MainWindow(QWidget *parent = nullptr, Language language = Language::English);
     ~MainWindow() override;
 
     // Every control, by its control name.
@@ -61,9 +62,9 @@ public:
     // The calculation cycles and the condition factor update the three timers run.
     Calculations &calculations() const { return *m_calculations; }
 
-    // The language of the captions: 1 English, 2 Traditional Chinese. The help window opens
+    // The language of the captions. The help window opens
     // in it.
-    int languageMode() const { return m_languageMode; }
+    Language language() const { return m_language; }
     // The bearing picture selected last: 0 to 4 the bearing types, 5 to 12 the motor series.
     // The enlarged picture window follows it.
     int pictureIndex() const { return m_pictureIndex; }
@@ -78,8 +79,8 @@ public:
     void ShowBearingPicture();
     // Click of Option7(index): records it, shows a series' picture and enables its sizes.
     void SelectMotorOption(int index);
-    // Click of lang1 (language 1, English) or lang2 (language 2, Traditional Chinese).
-    void switchLanguage(int language);
+    // Click of lang1 (English) or lang2 (Traditional Chinese).
+    void switchLanguage(Language language);
 
     // The working-conditions panels' slide, which runs on its own timer after the click.
     PanelSlide &workingConditionsSlide() const { return *m_slide; }
@@ -89,8 +90,8 @@ signals:
     void enlargedPictureRequested(); // click of a bearing picture, Image50(k)
     void parameterSheetRequested(); // click of print_form
     // After every language switch (also to the language already in use), with the new
-    // languageMode().
-    void languageChanged(int language);
+    // language().
+    void languageChanged(Language language);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -103,7 +104,7 @@ private:
     void buildControls();
     void buildReasonLine();
     void connectControls();
-    void runStartUp(int language);
+    void runStartUp(Language language);
     bool loadCatalogueFiles();
     void buildCalculationTables();
     void slideWorkingConditionsIn();
@@ -116,7 +117,7 @@ private:
     std::optional<int> m_ductChoice;
     std::optional<int> m_lastMotorOptionIndex;
     bool m_startUpCompleted = false;
-    int m_languageMode = 1;
+    Language m_language = Language::English;
     int m_pictureIndex = 0;
     QPixmap m_backgroundLogo;
     PanelSlide *m_slide = nullptr; // owned as a child

@@ -14,9 +14,9 @@
 
 namespace quenra {
 
-NumberBoxMarks::NumberBoxMarks(const MainWindowControls &c, LanguageSource languageMode,
+NumberBoxMarks::NumberBoxMarks(const MainWindowControls &c, LanguageSource language,
                                QObject *parent)
-    : QObject(parent), m_languageMode(std::move(languageMode))
+    : QObject(parent), m_language(std::move(language))
 {
     // The volume reads D and B, the feed setting the capacity and the motor interval its hours
     // as a whole; d, the speeds, the general hours and the adjusted K are read by their
@@ -60,7 +60,7 @@ void NumberBoxMarks::judge(const WatchedBox &watched) const
     const QString text = watched.box->text();
     const QString note = !watched.note.isEmpty() && !isUnfilled(text)
         ? watched.note
-        : partialReadNote(text, watched.reading, m_languageMode());
+        : partialReadNote(text, watched.reading, m_language());
     if (note.isEmpty()) {
         watched.box->setPalette(watched.plain);
     } else {
@@ -79,7 +79,7 @@ bool NumberBoxMarks::isUnfilled(const QString &text)
 
 // Empty when the box's reading takes the text as the one number it shows, or when the text is
 // empty or "-" (no number given yet, or the failure display).
-QString NumberBoxMarks::partialReadNote(const QString &text, Reading reading, int language)
+QString NumberBoxMarks::partialReadNote(const QString &text, Reading reading, Language language)
 {
     if (reading == Reading::Text || isUnfilled(text))
         return QString();

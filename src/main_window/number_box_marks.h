@@ -9,6 +9,7 @@
 // A box is judged on every change of its text, by the user or by the program, shown or hidden;
 // between changes nothing runs, so an idle tick costs nothing here.
 
+#include "wording/language.h"
 #include <QObject>
 #include <QPalette>
 
@@ -24,13 +25,12 @@ struct MainWindowControls;
 class NumberBoxMarks : public QObject
 {
 public:
-    // The language the tooltips are written in, read at each judgement (1 English, 2 Traditional
-    // Chinese).
-    using LanguageSource = std::function<int()>;
+    // The language the tooltips are written in, read at each judgement.
+    using LanguageSource = std::function<Language()>;
 
     // Watches the bearing number, D, d and B, the speed and hours of both panels, both capacity
     // boxes and both adjusted-K boxes, and judges their present texts at once.
-    NumberBoxMarks(const MainWindowControls &controls, LanguageSource languageMode,
+    NumberBoxMarks(const MainWindowControls &controls, LanguageSource language,
                    QObject *parent);
 
     // Rewrites the tooltips of the marked boxes in the language now in use.
@@ -61,9 +61,9 @@ private:
     void watch(QLineEdit *box, Reading reading);
     void judge(const WatchedBox &watched) const;
     static bool isUnfilled(const QString &text);
-    static QString partialReadNote(const QString &text, Reading reading, int language);
+    static QString partialReadNote(const QString &text, Reading reading, Language language);
 
-    LanguageSource m_languageMode;
+    LanguageSource m_language;
     std::vector<WatchedBox> m_boxes;
 };
 

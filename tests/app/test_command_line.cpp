@@ -184,7 +184,9 @@ void CommandLineTest::languageOption()
     const CommandLine line = parseCommandLine(arguments);
     QCOMPARE(line.action, error.isEmpty() ? CommandLine::Action::Run : CommandLine::Action::Error);
     QCOMPARE(line.error, error);
-    QCOMPARE(line.language.value_or(0), language);
+    // 0 for none, 1 English, 2 Traditional Chinese, as the rows write them.
+    const int chosen = !line.language ? 0 : *line.language == quenra::Language::Chinese ? 2 : 1;
+    QCOMPARE(chosen, language);
 }
 
 void CommandLineTest::helpAndVersion_data()

@@ -31,6 +31,19 @@ namespace {
 // The splash waits for two changes of the clock's seconds before it hands over.
 constexpr int HandOverTimeoutMs = 6000;
 
+// The languages as the data rows write them: 1 English, 2 Traditional Chinese.
+int modeOf(Language language)
+{
+    return language == Language::Chinese ? 2 : 1;
+}
+
+std::optional<Language> languageOfMode(std::optional<int> mode)
+{
+    if (!mode)
+        return std::nullopt;
+    return *mode == 2 ? Language::Chinese : Language::English;
+}
+
 // What a start showed, read from its main window as it opened.
 struct Start
 {
@@ -97,11 +110,11 @@ Start LanguageMemory::start(std::optional<int> chosen,
     test::WindowFixture catalogue;
     catalogue.window.reset();
     Start seen;
-    ProgramWindows windows({}, chosen);
+    ProgramWindows windows({}, languageOfMode(chosen));
     if (!QTest::qWaitFor([&windows] { return windows.mainWindow() != nullptr; }, HandOverTimeoutMs))
         return seen;
     MainWindow &window = *windows.mainWindow();
-    seen.languageMode = window.languageMode();
+    seen.languageMode = modeOf(window.language());
     seen.workingConditions = window.findChild<QGroupBox *>("Frame1(5)")->title();
     seen.button = window.findChild<QPushButton *>("modify_work_condition")->text();
     const auto *lubricators = window.findChild<QComboBox *>("Combo2");
@@ -127,10 +140,10 @@ void LanguageMemory::localeChoosesFirstLanguage()
 {
     QFETCH(QString, locale);
     QFETCH(int, language);
-    QCOMPARE(languageOfLocale(QLocale(locale)), language);
+    QCOMPARE(modeOf(languageOfLocale(QLocale(locale))), language);
     // With nothing remembered, the first start follows it.
     QVERIFY(!QFile::exists(settingsFilePath()));
-    QCOMPARE(startLanguage(std::nullopt, *userSettings(), QLocale(locale)), language);
+    QCOMPARE(modeOf(startLanguage(std::nullopt, *userSettings(), QLocale(locale))), language);
 }
 
 void LanguageMemory::settingsFile_data()
@@ -167,20 +180,18 @@ void LanguageMemory::settingsFile()
     QFETCH(int, language);
     writeSettingsFile(content);
     const std::optional<int> option = chosen ? std::optional<int>(chosen) : std::nullopt;
-    QCOMPARE(startLanguage(option, *userSettings(), QLocale(locale)), language);
+    QCOMPARE(modeOf(startLanguage(languageOfMode(option), *userSettings(), QLocale(locale))),
+             language);
 }
 
 // Each switch is written at once; a file that held nonsense is written anew and read back.
 void LanguageMemory::rememberedAcrossWrites()
 {
     writeSettingsFile(QByteArray("\x00\xff\xfe[[[=\n\x01", 9));
-    QVERIFY(rememberLanguage(*userSettings(), 2));
-    QCOMPARE(rememberedLanguage(*userSettings()), std::optional<int>(2));
-    QVERIFY(rememberLanguage(*userSettings(), 1));
-    QCOMPARE(rememberedLanguage(*userSettings()), std::optional<int>(1));
-    // Anything but 2 is English.
-    QVERIFY(rememberLanguage(*userSettings(), 7));
-    QCOMPARE(rememberedLanguage(*userSettings()), std::optional<int>(1));
+    QVERIFY(rememberLanguage(*userSettings(), Language::Chinese));
+    QCOMPARE(rememberedLanguage(*userSettings()), std::optional(Language::Chinese));
+    QVERIFY(rememberLanguage(*userSettings(), Language::English));
+    QCOMPARE(rememberedLanguage(*userSettings()), std::optional(Language::English));
 }
 
 // A folder where the file should be: it can be neither read nor written. Nothing is
@@ -190,10 +201,10 @@ void LanguageMemory::unwritableSettingsAreNotFatal()
     QVERIFY(QDir().mkpath(settingsFilePath()));
     QCOMPARE(rememberedLanguage(*userSettings()), std::nullopt);
     QString reason;
-    QVERIFY(!rememberLanguage(*userSettings(), 2, &reason));
+    QVERIFY(!rememberLanguage(*userSettings(), Language::Chinese, &reason));
     QVERIFY2(reason.contains(settingsFilePath()), qPrintable(reason));
-    QCOMPARE(startLanguage(std::nullopt, *userSettings(), QLocale("zh_TW")), 2);
-    QCOMPARE(startLanguage(std::nullopt, *userSettings(), QLocale("en_GB")), 1);
+    QCOMPARE(startLanguage(std::nullopt, *userSettings(), QLocale("zh_TW")), Language::Chinese);
+    QCOMPARE(startLanguage(std::nullopt, *userSettings(), QLocale("en_GB")), Language::English);
 }
 
 // Through the program's own start: the window opens in the language it was closed in, with
@@ -205,10 +216,10 @@ void LanguageMemory::languageSurvivesRestart()
     writeSettingsFile(QByteArray("\x7f"
                                  "ELF\x02\x01\x01\x00\x00\x00\xff\xfe\x1b[[=\n",
                                  18));
-    const int system = languageOfLocale(systemLanguageLocale());
-    const Start first = start(std::nullopt, [](MainWindow &window) { window.switchLanguage(2); });
+    const int system = modeOf(languageOfLocale(systemLanguageLocale()));
+    const Start first = start(std::nullopt, [](MainWindow &window) { window.switchLanguage(Language::Chinese); });
     QCOMPARE(first.languageMode, system);
-    QCOMPARE(rememberedLanguage(*userSettings()), std::optional<int>(2));
+    QCOMPARE(rememberedLanguage(*userSettings()), std::optional(Language::Chinese));
 
     const Start second = start(std::nullopt);
     QCOMPARE(second.languageMode, 2);
@@ -221,7 +232,7 @@ void LanguageMemory::languageSurvivesRestart()
     QCOMPARE(chosen.workingConditions, QStringLiteral("Working conditions"));
     QCOMPARE(chosen.button, QStringLiteral("Modify working condition"));
     QCOMPARE(chosen.lastLubricator, QStringLiteral("Other"));
-    QCOMPARE(rememberedLanguage(*userSettings()), std::optional<int>(2));
+    QCOMPARE(rememberedLanguage(*userSettings()), std::optional(Language::Chinese));
 }
 
 // The text boxes' context menu and the dialogs' buttons are Qt's words: Chinese while the window
@@ -238,19 +249,19 @@ void LanguageMemory::qtWordsFollowLanguage()
     QCOMPARE(copy(), QStringLiteral("&Copy"));
     QVERIFY(!qtTextsInChinese(*f.window));
 
-    f.window->switchLanguage(2);
+    f.window->switchLanguage(Language::Chinese);
     QVERIFY(qtTextsInChinese(*f.window));
     QVERIFY2(copy() != QStringLiteral("&Copy"), qPrintable(copy()));
     QVERIFY2(ok() != QStringLiteral("OK"), qPrintable(ok()));
-    f.window->switchLanguage(2); // the same language again: one translation, as before
+    f.window->switchLanguage(Language::Chinese); // the same language again: one translation, as before
     QCOMPARE(f.window->findChildren<QTranslator *>().size(), 1);
 
-    f.window->switchLanguage(1);
+    f.window->switchLanguage(Language::English);
     QVERIFY(!qtTextsInChinese(*f.window));
     QCOMPARE(copy(), QStringLiteral("&Copy"));
 
     // A window opened in Chinese has them at once; they leave with the window.
-    f.window = std::make_unique<MainWindow>(nullptr, 2);
+    f.window = std::make_unique<MainWindow>(nullptr, Language::Chinese);
     followLanguageWithQtTexts(*f.window);
     QVERIFY(copy() != QStringLiteral("&Copy"));
     f.window.reset();

@@ -89,7 +89,7 @@ void ScaledScreen::mainWindowAndEnlargedPicture()
 void ScaledScreen::helpAndSplash()
 {
     QPointer<HelpWindow> loaded;
-    HelpWindow *help = HelpWindow::showOrRaise(loaded, 1);
+    HelpWindow *help = HelpWindow::showOrRaise(loaded, Language::English);
     QVERIFY(help);
     const QPixmap symbol = help->findChild<tk::PictureBox *>(QStringLiteral("Image1"))->pixmap();
     QCOMPARE(symbol.size(), QSize(450, 450));

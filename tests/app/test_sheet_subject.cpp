@@ -59,11 +59,11 @@ void SheetSubjectTest::subjectOfTheWindow()
         f.window->SelectElectricMotor();
     for (int index : motorClicks)
         click(f.control("Option7", index));
-    f.window->switchLanguage(language);
+    f.window->switchLanguage(language == 2 ? Language::Chinese : Language::English);
 
     const capture::SheetSubject subject = app::sheetSubjectOf(*f.window);
     QCOMPARE(subject.bearing, bearing);
-    QCOMPARE(subject.language, language);
+    QCOMPARE(subject.language, language == 2 ? Language::Chinese : Language::English);
 }
 
 void SheetSubjectTest::printButtonShowsTheHeading()

@@ -150,7 +150,7 @@ void SideWindows::helpFollowsLanguageSwitch()
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QTest::keyClick(f.window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f.window->languageMode(), 1);
+    QCOMPARE(f.window->language(), Language::English);
     QVERIFY(helpText(help).contains(EnglishHeading));
     QCOMPARE(help->windowTitle(), QStringLiteral("Information"));
 

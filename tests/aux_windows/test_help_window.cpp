@@ -15,14 +15,16 @@
 
 using quenra::HelpWindow;
 
+using quenra::Language;
+
 namespace {
 
 // The one help window the tests load, as its owner in the program keeps it.
 QPointer<HelpWindow> loadedHelp;
 
-HelpWindow *showOrRaise(int languageMode)
+HelpWindow *showOrRaise(Language language)
 {
-    return HelpWindow::showOrRaise(loadedHelp, languageMode);
+    return HelpWindow::showOrRaise(loadedHelp, language);
 }
 
 QTextBrowser *label1(QWidget *window)
@@ -144,27 +146,25 @@ void TestHelpWindow::cleanup()
 
 void TestHelpWindow::textInLanguageOfLoad_data()
 {
-    QTest::addColumn<int>("languageMode");
+    QTest::addColumn<bool>("chinese");
     QTest::addColumn<QStringList>("phrases");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("screenshot");
 
     // clang-format off
-    QTest::newRow("English") << 1 << EnglishPhrases << "Information" << "help_english";
-    QTest::newRow("Chinese") << 2 << ChinesePhrases << "說明" << "help_chinese";
-    QTest::newRow("unknown mode keeps the design caption") << 0 << QStringList {"..."}
-                                                           << "Information" << "";
+    QTest::newRow("English") << false << EnglishPhrases << "Information" << "help_english";
+    QTest::newRow("Chinese") << true << ChinesePhrases << "說明" << "help_chinese";
     // clang-format on
 }
 
 void TestHelpWindow::textInLanguageOfLoad()
 {
-    QFETCH(int, languageMode);
+    QFETCH(bool, chinese);
     QFETCH(QStringList, phrases);
     QFETCH(QString, title);
     QFETCH(QString, screenshot);
 
-    HelpWindow *window = showOrRaise(languageMode);
+    HelpWindow *window = showOrRaise(chinese ? Language::Chinese : Language::English);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     if (!screenshot.isEmpty())
@@ -175,8 +175,6 @@ void TestHelpWindow::textInLanguageOfLoad()
     for (const QString &phrase : phrases)
         QVERIFY2(text.contains(phrase), qPrintable(phrase));
     QCOMPARE(window->windowTitle(), title);
-    if (languageMode == 0)
-        return;
     // Longer than the window: it scrolls from the top, and nothing runs off to the side.
     QTextBrowser *text1 = label1(window);
     QVERIFY(text1->verticalScrollBar()->maximum() > 0);
@@ -191,56 +189,53 @@ void TestHelpWindow::textInLanguageOfLoad()
 
 void TestHelpWindow::chineseTextHasNoEnglishWords()
 {
-    HelpWindow *window = showOrRaise(2);
+    HelpWindow *window = showOrRaise(Language::Chinese);
     QCOMPARE(englishWord(shownText(window)), QString());
     QCOMPARE(englishWord(window->windowTitle()), QString());
     // The check itself sees English words.
-    window->setLanguage(1);
+    window->setLanguage(Language::English);
     QCOMPARE(englishWord(shownText(window)), QStringLiteral("What"));
 }
 
 void TestHelpWindow::secondOpenRaisesSameWindow()
 {
-    HelpWindow *first = showOrRaise(1);
+    HelpWindow *first = showOrRaise(Language::English);
     QVERIFY(QTest::qWaitForWindowExposed(first));
 
     // Asked for again with another language: the open window is raised as it is.
-    HelpWindow *second = showOrRaise(2);
+    HelpWindow *second = showOrRaise(Language::Chinese);
     QCOMPARE(second, first);
     QCOMPARE(shownHelpWindows(), 1);
     QVERIFY(shownText(second).contains("How to use the window"));
     QCOMPARE(second->windowTitle(), QStringLiteral("Information"));
 }
 
-// A switch writes the new language into the open window and shows its text from the top;
-// an unknown language changes nothing.
+// A switch writes the new language into the open window and shows its text from the top.
 void TestHelpWindow::openWindowFollowsLanguage()
 {
-    HelpWindow *window = showOrRaise(1);
+    HelpWindow *window = showOrRaise(Language::English);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QScrollBar *scroll = label1(window)->verticalScrollBar();
     scroll->setValue(scroll->maximum());
 
-    window->setLanguage(2);
+    window->setLanguage(Language::Chinese);
     QVERIFY(shownText(window).contains("如何使用視窗"));
     QCOMPARE(window->windowTitle(), QStringLiteral("說明"));
     QCOMPARE(scroll->value(), 0);
 
-    window->setLanguage(0);
-    QVERIFY(shownText(window).contains("如何使用視窗"));
-    window->setLanguage(1);
+    window->setLanguage(Language::English);
     QVERIFY(shownText(window).contains("How to use the window"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Information"));
 }
 
 void TestHelpWindow::reopenedWindowTakesNewLanguage()
 {
-    HelpWindow *first = showOrRaise(1);
+    HelpWindow *first = showOrRaise(Language::English);
     // A window closed but not yet deleted counts as unloaded.
     first->close();
     QCOMPARE(quenra::test::shownWindow<HelpWindow>(), nullptr);
 
-    HelpWindow *reopened = showOrRaise(2);
+    HelpWindow *reopened = showOrRaise(Language::Chinese);
     QVERIFY(reopened != first);
     QCOMPARE(shownHelpWindows(), 1);
     QVERIFY(shownText(reopened).contains("如何使用視窗"));
@@ -248,7 +243,7 @@ void TestHelpWindow::reopenedWindowTakesNewLanguage()
 
 void TestHelpWindow::designLayout()
 {
-    HelpWindow *window = showOrRaise(1);
+    HelpWindow *window = showOrRaise(Language::English);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->objectName(), QStringLiteral("help"));
     // 7296 x 2652 twips at 12 twips per pixel; sizable, without minimise or maximise.
@@ -267,16 +262,17 @@ void TestHelpWindow::designLayout()
 
 void TestHelpWindow::textGrowsWithTheWindow()
 {
-    HelpWindow *window = showOrRaise(2);
+    HelpWindow *window = showOrRaise(Language::Chinese);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->resize(808, 621);
     QCOMPARE(label1(window)->geometry(), QRect(80, 20, 701, 581));
     QCOMPARE(label1(window)->horizontalScrollBar()->maximum(), 0);
     // The whole text at a glance, in both languages, when screenshots are asked for.
-    for (int language : {1, 2}) {
+    for (const auto &[language, name] :
+         {std::pair {Language::English, "en"}, std::pair {Language::Chinese, "zh"}}) {
         window->setLanguage(language);
         window->resize(608, 2652);
-        saveScreenshot(window, QStringLiteral("help_whole_%1").arg(language));
+        saveScreenshot(window, QStringLiteral("help_whole_%1").arg(QLatin1String(name)));
     }
     window->resize(608, 221);
     QCOMPARE(label1(window)->geometry(), QRect(80, 20, 501, 181));

@@ -32,6 +32,7 @@
 
 using namespace quenra::capture;
 using namespace quenra::tests;
+using quenra::Language;
 using quenra::test::EnvironmentOverride;
 namespace tk = quenra::toolkit;
 
@@ -465,7 +466,7 @@ private slots:
             return QDateTime(QDate(2026, 12, 13), QTime(14, 5, 59));
         });
 
-        QVERIFY(m_sheet->print({bearing, language}));
+        QVERIFY(m_sheet->print({bearing, language == 2 ? Language::Chinese : Language::English}));
         QCOMPARE(asked, 1);
         SheetPreview *preview = m_sheet->preview();
         QVERIFY(preview);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace quenra::capture;
+using quenra::Language;
 
 class TestSheetHeading : public QObject
 {
@@ -67,16 +68,17 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, pdfName);
         const QDateTime taken(QDate(2026, 12, 13), QTime(14, 5, 59));
-        QCOMPARE(sheetHeading({bearing, language}, taken), heading);
-        QCOMPARE(sheetPdfName({bearing, language}, taken), pdfName);
+        const Language shown = language == 2 ? Language::Chinese : Language::English;
+        QCOMPARE(sheetHeading({bearing, shown}, taken), heading);
+        QCOMPARE(sheetPdfName({bearing, shown}, taken), pdfName);
     }
 
     // Two-digit months, days and hours; the seconds are left out.
     void timeWrittenInFull()
     {
         const QDateTime taken(QDate(2027, 1, 2), QTime(9, 5, 1));
-        QCOMPARE(sheetHeading({"6204", 1}, taken), "Parameter sheet: 6204, 2027-01-02 09:05");
-        QCOMPARE(sheetPdfName({"6204", 1}, taken), "parameter-sheet_6204_2027-01-02_09-05.pdf");
+        QCOMPARE(sheetHeading({"6204", Language::English}, taken), "Parameter sheet: 6204, 2027-01-02 09:05");
+        QCOMPARE(sheetPdfName({"6204", Language::English}, taken), "parameter-sheet_6204_2027-01-02_09-05.pdf");
     }
 };
 

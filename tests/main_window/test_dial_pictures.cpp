@@ -109,10 +109,10 @@ void TestDialPictures::chineseDials()
         CycleFixture f(test::SampleLubricators, test::SampleBearings, pictures);
         for (const QString &step : steps) {
             if (step == "open in Chinese") {
-                f.window = std::make_unique<MainWindow>(nullptr, 2);
+                f.window = std::make_unique<MainWindow>(nullptr, Language::Chinese);
                 f.stopTimers();
             } else if (step.startsWith("lang")) {
-                f.window->switchLanguage(step == "lang2" ? 2 : 1);
+                f.window->switchLanguage(step == "lang2" ? Language::Chinese : Language::English);
             } else {
                 f.control<toolkit::CaptionLabel>(label)->setCaption(step);
             }

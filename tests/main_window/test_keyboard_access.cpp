@@ -244,10 +244,10 @@ void KeyboardAccess::pictureButtonsPressedWithKeys()
 
     const auto *frame0 = f.control<QGroupBox>("Frame1", 0);
     if (button == QLatin1String("lang2")) {
-        QCOMPARE(f.window->languageMode(), 2);
+        QCOMPARE(f.window->language(), Language::Chinese);
         QCOMPARE(frame0->title(), QStringLiteral("軸承規格"));
     } else if (button == QLatin1String("lang1")) {
-        QCOMPARE(f.window->languageMode(), 1);
+        QCOMPARE(f.window->language(), Language::English);
         QCOMPARE(frame0->title(), QStringLiteral("Bearing specification"));
         QCOMPARE(f.control<QPushButton>("modify_work_condition")->text(),
                  QStringLiteral("Modify working condition"));
@@ -316,7 +316,7 @@ void KeyboardAccess::shortcutKeys()
     QVERIFY(showActive(f));
     if (chinese)
         press(f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f.window->languageMode(), chinese ? 2 : 1);
+    QCOMPARE(f.window->language(), chinese ? Language::Chinese : Language::English);
     if (!focus.isEmpty())
         QVERIFY(tabTo(f, focus));
     auto *number = f.control<QLineEdit>("Text1");
@@ -334,10 +334,10 @@ void KeyboardAccess::shortcutKeys()
     QCOMPARE(f.window->pictureIndex(), 0);
 
     press(f, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f.window->languageMode(), 1);
+    QCOMPARE(f.window->language(), Language::English);
     QCOMPARE(f.control<QGroupBox>("Frame1", 2)->title(), QStringLiteral("Working term"));
     press(f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f.window->languageMode(), 2);
+    QCOMPARE(f.window->language(), Language::Chinese);
     QCOMPARE(f.control<QGroupBox>("Frame1", 2)->title(), QStringLiteral("運轉參數"));
     QCOMPARE(f.control<QPushButton>("modify_work_condition")->text(),
              QStringLiteral("調整操作條件"));

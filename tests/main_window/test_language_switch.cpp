@@ -83,13 +83,13 @@ void LanguageSwitch::tableEntriesSplitAtTheirSign()
     QCOMPARE(table.size(), 85);
     for (const QString &entry : table)
         QVERIFY2(entry.count('@') == 1, qPrintable(entry));
-    QCOMPARE(quenra::captionOf(table.at(37), 1),
+    QCOMPARE(quenra::captionOf(table.at(37), Language::English),
              QString::fromUtf8("Below 70 \xC2\xB0"
                                "C"));
-    QCOMPARE(quenra::captionOf(table.at(37), 2),
+    QCOMPARE(quenra::captionOf(table.at(37), Language::Chinese),
              QString::fromUtf8("低於 70 \xC2\xB0"
                                "C"));
-    QCOMPARE(quenra::captionOf(table.at(84), 2), QString("45 ~ 48"));
+    QCOMPARE(quenra::captionOf(table.at(84), Language::Chinese), QString("45 ~ 48"));
 }
 
 void LanguageSwitch::captionsOfBothPanels_data()
@@ -215,20 +215,20 @@ void LanguageSwitch::captionsOfBothPanels()
     QCOMPARE(captionOf(target, part), english);
     clickPicture(f, "lang2");
     QCOMPARE(captionOf(target, part), chinese);
-    QCOMPARE(f.window->languageMode(), 2);
+    QCOMPARE(f.window->language(), Language::Chinese);
     clickPicture(f, "lang1");
     QCOMPARE(captionOf(target, part), english);
-    QCOMPARE(f.window->languageMode(), 1);
+    QCOMPARE(f.window->language(), Language::English);
 }
 
 // A window created in Chinese shows what a switch to Chinese shows, from its first paint.
 void LanguageSwitch::startsInEitherLanguage()
 {
     WindowFixture switched;
-    switched.window->switchLanguage(2);
+    switched.window->switchLanguage(Language::Chinese);
     WindowFixture started;
-    started.window = std::make_unique<MainWindow>(nullptr, 2);
-    QCOMPARE(started.window->languageMode(), 2);
+    started.window = std::make_unique<MainWindow>(nullptr, Language::Chinese);
+    QCOMPARE(started.window->language(), Language::Chinese);
     int compared = 0;
     for (QWidget *control : switched.window->findChildren<QWidget *>()) {
         if (control->objectName().isEmpty())
@@ -244,10 +244,6 @@ void LanguageSwitch::startsInEitherLanguage()
     for (const char *list : {"Combo1", "Combo2", "Combo3"})
         QCOMPARE(captionOf(started.control(list), "last entry"),
                  captionOf(switched.control(list), "last entry"));
-    // Any other language reads as English.
-    started.window = std::make_unique<MainWindow>(nullptr, 0);
-    QCOMPARE(started.window->languageMode(), 1);
-    QCOMPARE(started.control<QGroupBox>("Frame1(5)")->title(), QString("Working conditions"));
 }
 
 void LanguageSwitch::buttonCaptionFollowsLanguage()
@@ -270,8 +266,8 @@ void LanguageSwitch::buttonCaptionFollowsLanguage()
     clickPicture(f, "lang2");
     clickPicture(f, "lang1");
     QCOMPARE(switches.size(), 3);
-    QCOMPARE(switches.at(0).at(0).toInt(), 2);
-    QCOMPARE(switches.at(2).at(0).toInt(), 1);
+    QCOMPARE(switches.at(0).at(0).value<Language>(), Language::Chinese);
+    QCOMPARE(switches.at(2).at(0).value<Language>(), Language::English);
 }
 
 void LanguageSwitch::otherLubricatorInChinese_data()

@@ -158,7 +158,7 @@ void MainWindowLook::everyStateIsTidy()
 
     WindowFixture fixture;
     MainWindow &window = *fixture.window;
-    window.switchLanguage(language);
+    window.switchLanguage(language == 2 ? Language::Chinese : Language::English);
     if (motor)
         window.SelectElectricMotor();
     if (conditions)

@@ -107,7 +107,7 @@ void MainWindowStartUp::windowAndPanelsAfterStartUp()
     QCOMPARE(shownPictures(f), QStringList {"Image50(0)"});
     QCOMPARE(twipRect(f.control("Image50", 0)), QRect(720, 480, 2820, 2820));
     QCOMPARE(f.window->pictureIndex(), 0);
-    QCOMPARE(f.window->languageMode(), 1);
+    QCOMPARE(f.window->language(), Language::English);
 
     QVERIFY(window.timer1()->isActive());
     QVERIFY(!window.timer2()->isActive());
@@ -419,7 +419,9 @@ void MainWindowStartUp::missingCatalogueMessage()
     QVERIFY(QDir().mkpath(folder));
     for (const QString &name : folders)
         QVERIFY(QDir(folder).mkdir(name));
-    QCOMPARE(quenra::missingCatalogueMessage(folder, files, language), message.arg(folder));
+    QCOMPARE(quenra::missingCatalogueMessage(
+                 folder, files, language == 2 ? Language::Chinese : Language::English),
+             message.arg(folder));
 }
 
 void MainWindowStartUp::oversizedCatalogueWarnsAndGoesOn()

@@ -35,7 +35,7 @@ QString reasonLine(const CycleFixture &f)
 
 void switchLanguage(const CycleFixture &f, const QString &language)
 {
-    f.window->switchLanguage(language == "zh" ? ChineseLanguage : EnglishLanguage);
+    f.window->switchLanguage(language == "zh" ? Language::Chinese : Language::English);
 }
 
 // 6204 at 1450 rpm, 24 h, K 10 and the first lubricator: every result a number.

@@ -13,7 +13,6 @@ namespace quenra {
 
 namespace {
 
-constexpr int ChineseLanguage = 2;
 
 bool isFailure(const QString &caption)
 {
@@ -32,9 +31,9 @@ std::optional<QString> dialStem(const QString &caption)
     return std::nullopt;
 }
 
-void loadDial(toolkit::PictureBox *dial, const QString &stem, int language)
+void loadDial(toolkit::PictureBox *dial, const QString &stem, Language language)
 {
-    if (language == ChineseLanguage
+    if (language == Language::Chinese
         && dial->loadFile(devicePicturePath(stem + QStringLiteral(".zh.jpg"))))
         return;
     dial->loadFile(devicePicturePath(stem + QStringLiteral(".jpg")));
@@ -57,7 +56,7 @@ public:
                 [this](const QString &caption) { show(caption); });
     }
 
-    void setLanguage(int language)
+    void setLanguage(Language language)
     {
         m_language = language;
         if (!m_shownCaption.isEmpty())
@@ -76,10 +75,10 @@ private:
 
     toolkit::PictureBox *m_dial;
     QString m_shownCaption;
-    int m_language = 1;
+    Language m_language = Language::English;
 };
 
-void showDialPicture(toolkit::PictureBox *dial, const QString &caption, int language)
+void showDialPicture(toolkit::PictureBox *dial, const QString &caption, Language language)
 {
     if (isFailure(caption)) {
         dial->clearPicture();
@@ -94,7 +93,7 @@ void followSetting(toolkit::CaptionLabel *setting, toolkit::PictureBox *dial)
     new DialFollower(setting, dial);
 }
 
-void setDialLanguage(toolkit::PictureBox *dial, int language)
+void setDialLanguage(toolkit::PictureBox *dial, Language language)
 {
     if (auto *follower =
             dial ? dial->findChild<DialFollower *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
