@@ -163,18 +163,14 @@ void ApplyLanguage(const MainWindowControls &c, int language)
 
 QString workingConditionButtonCaption(int language)
 {
-    return language == ChineseLanguage ? QStringLiteral("調整操作條件")
-                                       : QStringLiteral("Modify working condition");
+    return windowText(WindowText::WorkingConditionButton, language);
 }
 
 QString windowText(WindowText text, int language)
 {
-    static constexpr const char *Texts[] = {
-        "Read as %1@讀作 %1", // ReadAs
-        "Not a number@不是數字", // NotANumber
-        "Lubricator capacity@潤滑器容量", // LubricatorCapacity
-    };
-    return captionOf(QString::fromUtf8(Texts[static_cast<int>(text)]), language);
+    const std::string_view words =
+        windowWords(text, language == ChineseLanguage ? Language::Chinese : Language::English);
+    return QString::fromUtf8(words.data(), qsizetype(words.size()));
 }
 
 } // namespace quenra

@@ -7,6 +7,8 @@
 // into both panels (each General Bearing control and its Electric Motor twin get the same
 // entry) and refills the bearing-type list.
 
+#include "wording/window_texts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,12 +37,7 @@ void ApplyLanguage(const MainWindowControls &controls, int language);
 // The caption the language buttons give the working-conditions push button and Check3.
 QString workingConditionButtonCaption(int language);
 
-// Texts the window writes besides its captions, kept in the same "English@Chinese" form.
-enum class WindowText {
-    ReadAs, // tooltip of a number box read only in part; %1 is the number read
-    NotANumber, // tooltip of a number box read as no number
-    LubricatorCapacity, // what screen readers call the capacity box beside the lubricator list
-};
+// Texts the window writes besides its captions (wording/window_texts.h) in a language.
 QString windowText(WindowText text, int language);
 
 } // namespace quenra

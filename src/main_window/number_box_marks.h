@@ -9,6 +9,8 @@
 // A box is judged on every change of its text, by the user or by the program, shown or hidden;
 // between changes nothing runs, so an idle tick costs nothing here.
 
+#include "wording/partly_read.h"
+
 #include <QObject>
 #include <QPalette>
 
@@ -44,11 +46,7 @@ public:
 
 private:
     // How the calculations read a box.
-    enum class Reading {
-        LeadingNumber, // blanks anywhere set aside, the leading number counts
-        StrictNumber, // blanks around set aside, the whole text must be a number
-        Text, // not read as a number at all
-    };
+    using Reading = NumberReading;
 
     struct WatchedBox
     {

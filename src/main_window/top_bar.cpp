@@ -1,5 +1,6 @@
 #include "main_window/top_bar.h"
 
+#include "main_window/caption_table.h"
 #include "main_window/main_window_controls.h"
 #include "main_window/window_look.h"
 #include "resources/picture_names.h"
@@ -18,17 +19,19 @@ void buildTopBar(QWidget *window, MainWindowControls &c)
 {
     c.Image3 = look::picture(window, "Image3", Twips {0, 0, 1692, 492}, pictures::SmallLogo);
     c.lang1 = look::picture(window, "lang1", Twips {1800, 0, 480, 480}, pictures::EnglishButton,
-                            "English");
+                            windowText(WindowText::EnglishTip, EnglishLanguage));
     c.lang2 = look::picture(window, "lang2", Twips {2280, 0, 468, 480}, pictures::ChineseButton,
-                            "Traditional Chinese");
-    c.print_form = look::picture(window, "print_form", Twips {2760, 0, 480, 480},
-                                 pictures::PrintButton, "Print Parameter");
-    c.Image4 = look::picture(window, "Image4", Twips {3360, 60, 360, 360},
-                             pictures::InformationButton, "Information");
+                            windowText(WindowText::ChineseTip, EnglishLanguage));
+    c.print_form =
+        look::picture(window, "print_form", Twips {2760, 0, 480, 480}, pictures::PrintButton,
+                      windowText(WindowText::PrintTip, EnglishLanguage));
+    c.Image4 =
+        look::picture(window, "Image4", Twips {3360, 60, 360, 360}, pictures::InformationButton,
+                      windowText(WindowText::InformationTip, EnglishLanguage));
     c.Image1 = look::picture(window, "Image1", Twips {4320, 0, 480, 480}, pictures::BearingButton,
-                             "Bearing");
+                             windowText(WindowText::BearingTip, EnglishLanguage));
     c.Image2 = look::picture(window, "Image2", Twips {4800, 0, 480, 480}, pictures::MotorButton,
-                             "Electric Motor");
+                             windowText(WindowText::MotorTip, EnglishLanguage));
 
     c.modify_work_condition = new QPushButton("modify working condition", window);
     c.modify_work_condition->setObjectName("modify_work_condition");
