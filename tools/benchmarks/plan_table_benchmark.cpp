@@ -3,9 +3,11 @@
 // Built twice, natively and to WebAssembly (run under Node), so that the two can be timed on the
 // very same work and their figures held against each other.
 //
-// Usage: plan_table_benchmark [--figures] [--repeat N]
+// Usage: plan_table_benchmark [--figures] [--repeat N] [--catalogue DIR] [--point COLUMNS CELLS]
 //   --figures    prints the catalogues and every point's figures as JSON, and nothing else
 //   --repeat N   computes the table N times (default 20000) and prints the time it took
+//   --catalogue  the catalogue files of DIR in place of the table's own
+//   --point      this one point (as a plan's header and row) in place of the table's
 
 #include "calculation/calculation_data.h"
 #include "calculation/motor_table.h"
@@ -100,12 +102,17 @@ std::string motorOptions(const ComparedPoint &point)
         + ", \"sizeOption\": " + std::to_string(*size);
 }
 
-void printFigures(const CalculationData &data)
+// The table's own catalogues go with the figures, so that another build can load the same.
+void printFigures(const CalculationData &data, const std::vector<ComparedPoint> &points,
+                  bool ownCatalogue)
 {
-    std::string json = "{\n  \"lubricators\": " + quoted(test::kPlanLubricators)
-        + ",\n  \"bearings\": " + quoted(test::kPlanBearings) + ",\n  \"points\": [\n";
+    std::string json = "{\n";
+    if (ownCatalogue)
+        json += "  \"lubricators\": " + quoted(test::kPlanLubricators)
+            + ",\n  \"bearings\": " + quoted(test::kPlanBearings) + ",\n";
+    json += "  \"points\": [\n";
     bool first = true;
-    for (const ComparedPoint &point : kComparedPoints) {
+    for (const ComparedPoint &point : points) {
         const PlanRow row = computePoint(point, data);
         json += std::string(first ? "" : ",\n") + "    {\"name\": " + quoted(point.name)
             + ", \"columns\": " + quoted(point.columns) + ", \"cells\": " + quoted(point.cells)
@@ -128,20 +135,36 @@ int main(int argc, char **argv)
 {
     bool figures = false;
     long repeat = 20000;
+    const char *catalogue = nullptr;
+    std::vector<ComparedPoint> points(std::begin(kComparedPoints), std::end(kComparedPoints));
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--figures") == 0) {
             figures = true;
         } else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
             repeat = std::atol(argv[++i]);
+        } else if (std::strcmp(argv[i], "--catalogue") == 0 && i + 1 < argc) {
+            catalogue = argv[++i];
+        } else if (std::strcmp(argv[i], "--point") == 0 && i + 2 < argc) {
+            points = {{"point", argv[i + 1], argv[i + 2], true}};
+            i += 2;
         } else {
-            std::fprintf(stderr, "usage: %s [--figures] [--repeat N]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--figures] [--repeat N] [--catalogue DIR] "
+                         "[--point COLUMNS CELLS]\n",
+                         argv[0]);
             return 2;
         }
     }
-    const CalculationData data = loadCalculationDataFromBytes(std::string(test::kPlanLubricators),
-                                                              std::string(test::kPlanBearings));
+    const CalculationData data = catalogue
+        ? loadCalculationData(catalogue)
+        : loadCalculationDataFromBytes(std::string(test::kPlanLubricators),
+                                       std::string(test::kPlanBearings));
+    if (!data.catalogues.ok()) {
+        std::fprintf(stderr, "%s\n", data.catalogues.failureMessage->c_str());
+        return 2;
+    }
     if (figures) {
-        printFigures(data);
+        printFigures(data, points, catalogue == nullptr);
         return 0;
     }
 
@@ -149,15 +172,15 @@ int main(int argc, char **argv)
     std::size_t checksum = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long r = 0; r < repeat; ++r) {
-        for (const ComparedPoint &point : kComparedPoints) {
+        for (const ComparedPoint &point : points) {
             const PlanRow row = computePoint(point, data);
             checksum += row.volume.size() + row.interval.size() + row.perMonth.size();
         }
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const long points = repeat * static_cast<long>(std::size(kComparedPoints));
-    std::printf("%ld points in %.1f ms: %.2f us a point (checksum %zu)\n", points, ms,
-                ms * 1000 / static_cast<double>(points), checksum);
+    const long computed = repeat * static_cast<long>(points.size());
+    std::printf("%ld points in %.1f ms: %.2f us a point (checksum %zu)\n", computed, ms,
+                ms * 1000 / static_cast<double>(computed), checksum);
     return 0;
 }

@@ -4,6 +4,7 @@
 export const pageTexts = {
   chooseCatalogue: ['Your own catalogue (Lubricator.db, Bearingspec.db or both):',
                     '自訂目錄（Lubricator.db、Bearingspec.db 或兩者）：'],
+  chooseFiles: ['Choose catalogue files…', '選擇目錄檔案…'],
   useSample: ['Use the sample catalogue', '改用範例目錄'],
   sampleInUse: ['In use: the sample catalogue (%1 lubricators, %2 bearings).',
                 '使用中：範例目錄（%1 種潤滑器，%2 種軸承）。'],
