@@ -85,6 +85,7 @@ const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
   args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+         '--disable-dev-shm-usage',
          '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`],
 });
 

@@ -20,7 +20,7 @@ async function start() {
   const engine = await createEngine();
   const window_ = new MainWindow(engine);
   const page = new Page(window_, document);
-  window_.controls.language = Page.rememberedLanguage(localStorage);
+  window_.controls.language = Page.rememberedLanguage(window);
   const catalogues = new Catalogues(window_, fetchFile);
   page.catalogues = catalogues;
   await catalogues.start();
@@ -45,7 +45,7 @@ async function start() {
 
 start().catch((error) => {
   document.body.classList.remove('starting');
-  const language = Page.rememberedLanguage(localStorage);
+  const language = Page.rememberedLanguage(window);
   document.getElementById('reason_line').textContent =
     pageText('engineFailed', language, String(error && error.message ? error.message : error));
 });

@@ -30,10 +30,11 @@ export class Page {
     return this.w.controls.language;
   }
 
-  // The language remembered from the last visit, English otherwise.
-  static rememberedLanguage(storage) {
+  // The language remembered from the last visit, English otherwise (also where the browser
+  // keeps nothing for pages).
+  static rememberedLanguage(view) {
     try {
-      return storage.getItem(LANGUAGE_KEY) === '2' ? 2 : 1;
+      return view.localStorage.getItem(LANGUAGE_KEY) === '2' ? 2 : 1;
     } catch {
       return 1;
     }
