@@ -265,7 +265,10 @@ try {
   expectEqual(await page.$$eval('#Combo2 option', (o) => o.map((n) => n.textContent)),
               ['MY-LUB', 'Schmiergerät', 'Other'], 'own catalogue kept for the next visit');
   await page.click('#catalogue_sample');
-  await page.waitForFunction(() => document.querySelectorAll('#Combo2 option').length > 2);
+  await page.waitForFunction(
+    () => document.getElementById('catalogue_in_use').textContent.includes('the sample catalogue'));
+  expectEqual(await page.$eval('#Combo2', (n) => n.options[0].textContent), 'QL-60',
+              'the sample catalogue back in use');
 
   // Offline: once visited, the page opens and computes with the server stopped.
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
