@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace quenra::fuzz {
 
@@ -38,16 +39,29 @@ static bool readFile(const fs::path &path, std::string &bytes)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: %s CORPUS-FOLDER\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "Usage: %s CORPUS-FOLDER [TARGET...]\n", argv[0]);
         return 2;
     }
     const fs::path root = argv[1];
+    // Targets named after the folder: only those are replayed (a program built with a part of
+    // the targets), and the other folders are not theirs to judge.
+    const std::vector<std::string> only(argv + 2, argv + argc);
+    for (const std::string &name : only) {
+        if (!quenra::fuzz::targets().count(name)) {
+            std::fprintf(stderr, "%s: no fuzz target of this name\n", name.c_str());
+            return 2;
+        }
+    }
+    std::erase_if(quenra::fuzz::targets(), [&](const auto &target) {
+        return !only.empty() && std::find(only.begin(), only.end(), target.first) == only.end();
+    });
     int failures = 0;
     // A folder without a target is a target renamed or removed and its corpus left behind.
     std::error_code error;
     for (const auto &entry : fs::directory_iterator(root, error)) {
-        if (entry.is_directory() && !quenra::fuzz::targets().count(entry.path().filename())) {
+        if (only.empty() && entry.is_directory()
+            && !quenra::fuzz::targets().count(entry.path().filename())) {
             std::fprintf(stderr, "%s: no fuzz target of this name\n", entry.path().c_str());
             ++failures;
         }

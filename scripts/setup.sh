@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when missing,
-# and configures and builds the project in build/.
+# configures and builds the project in build/ and the browser edition in build-web/.
 #   scripts/setup.sh --sanitize   builds build-sanitize/ instead, for scripts/test.sh --sanitize
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +25,13 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l1
           desktop-file-utils appstream groff-base file dpkg-dev lintian
           clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 install_missing_packages "${packages[@]}"
+# The browser edition's tests: its page in Debian's Chromium, driven by puppeteer-core from npm
+# (scripts/web.sh installs emscripten and Node).
+if [ "${1-}" != --sanitize ]; then
+    web_packages=(chromium)
+    command -v npm >/dev/null || web_packages+=(npm)
+    install_missing_packages_lean "${web_packages[@]}"
+fi
 # One locale that writes decimal commas, so the tests can show numbers ignore the locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
     as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
@@ -49,4 +56,10 @@ if [ "${1-}" = --sanitize ]; then
 else
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
     cmake --build build -j"$(nproc)"
+    # The browser edition in build-web/, and what its browser test drives it with.
+    bash scripts/web.sh --build-only
+    if [ ! -d web/node_modules/puppeteer-core ] \
+        || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+        npm ci --prefix web --no-audit --no-fund
+    fi
 fi

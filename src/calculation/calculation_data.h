@@ -7,6 +7,7 @@
 #include "calculation/motor_table.h"
 #include "catalogues/catalogues.h"
 
+#include <optional>
 #include <string>
 
 namespace quenra {
@@ -24,5 +25,10 @@ struct CalculationData
 // tables. When a file cannot be read, `catalogues.failureMessage` says so and the tables stay
 // unbuilt, so every lookup in them fails.
 CalculationData loadCalculationData(const std::string &folder);
+
+// The same from the two files' bytes (loadCatalogueBytes): a front end that holds the files
+// itself, such as the browser edition.
+CalculationData loadCalculationDataFromBytes(std::optional<std::string> lubricatorBytes,
+                                             std::optional<std::string> bearingBytes);
 
 } // namespace quenra

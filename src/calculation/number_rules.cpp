@@ -1,6 +1,7 @@
 #include "calculation/number_rules.h"
 
-#include <charconv>
+#include "calculation/number_text.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -34,19 +35,15 @@ double toDouble(const DecimalParts &parts)
 {
     if (parts.digits.empty())
         return parts.negative ? -0.0 : 0.0;
-    // The decimal exponent of the leading digit tells overflow from underflow when
-    // from_chars refuses the value.
+    // Exponents far beyond any double are settled here, so the conversion never sees one.
     const long long leadingExponent =
         parts.exponent + static_cast<long long>(parts.digits.size()) - 1;
     if (leadingExponent > 400)
         return parts.negative ? -HUGE_VAL : HUGE_VAL;
     if (leadingExponent < -400)
         return parts.negative ? -0.0 : 0.0;
-    std::string text = parts.digits + "e" + std::to_string(parts.exponent);
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        value = leadingExponent > 0 ? HUGE_VAL : 0.0;
+    const double value =
+        number_text::decimalValue(parts.digits + "e" + std::to_string(parts.exponent));
     return parts.negative ? -value : value;
 }
 
@@ -148,10 +145,8 @@ SignificantDigits significantDigits(double value)
     SignificantDigits result;
     if (value == 0)
         return {false, "0", 0};
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::string written = number_text::scientific15(value);
+    std::string_view text = written;
     if (text.front() == '-') {
         result.negative = true;
         text.remove_prefix(1);

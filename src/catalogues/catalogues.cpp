@@ -66,19 +66,26 @@ CatalogueFile readCatalogueFile(const std::string &path, std::size_t capacity)
 
 CatalogueLoad loadCatalogues(const std::string &folder)
 {
-    CatalogueLoad load;
     const std::filesystem::path base(folder);
+    std::optional<std::string> lubricators = readWholeFile((base / kLubricatorFileName).string());
+    // The bearing file is read also when the lubricator file is missing, so that a message can
+    // name both when both are.
+    std::optional<std::string> bearings = readWholeFile((base / kBearingSpecFileName).string());
+    return loadCatalogueBytes(std::move(lubricators), std::move(bearings));
+}
 
-    CatalogueFile lubricators =
-        readCatalogueFile((base / kLubricatorFileName).string(), kLubricatorCapacity);
-    load.lubricators = std::move(lubricators.store);
+CatalogueLoad loadCatalogueBytes(std::optional<std::string> lubricatorBytes,
+                                 std::optional<std::string> bearingBytes)
+{
+    CatalogueLoad load;
+    if (lubricatorBytes)
+        load.lubricators = readCatalogueBytes(std::move(*lubricatorBytes), kLubricatorCapacity);
     for (std::string_view line : load.lubricators.lines)
         load.lubricatorEntries.push_back(lubricatorName(line));
-    const std::string bearingPath = (base / kBearingSpecFileName).string();
-    if (lubricators.readFailed) {
+    if (!lubricatorBytes) {
         load.failureMessage = std::string(kLubricatorFileName) + " not exist!";
         load.unreadFiles.emplace_back(kLubricatorFileName);
-        if (!readWholeFile(bearingPath))
+        if (!bearingBytes)
             load.unreadFiles.emplace_back(kBearingSpecFileName);
         return load;
     }
@@ -88,13 +95,13 @@ CatalogueLoad loadCatalogues(const std::string &folder)
         load.warnings.push_back(surplusWarning(kLubricatorFileName, kLubricatorCapacity,
                                                load.lubricators.surplusLines, "lubricator"));
 
-    CatalogueFile bearings = readCatalogueFile(bearingPath, kBearingSpecCapacity);
-    load.bearings = BearingCatalogue(std::move(bearings.store.lines), bearings.store.surplusLines);
-    if (bearings.readFailed) {
+    if (!bearingBytes) {
         load.failureMessage = std::string(kBearingSpecFileName) + " not exist!";
         load.unreadFiles.emplace_back(kBearingSpecFileName);
         return load;
     }
+    LineStore bearings = readCatalogueBytes(std::move(*bearingBytes), kBearingSpecCapacity);
+    load.bearings = BearingCatalogue(std::move(bearings.lines), bearings.surplusLines);
     if (load.bearings.surplusLines() > 0)
         load.warnings.push_back(surplusWarning(kBearingSpecFileName, kBearingSpecCapacity,
                                                load.bearings.surplusLines(), "bearing"));

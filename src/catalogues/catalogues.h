@@ -72,6 +72,13 @@ struct CatalogueLoad
 // lubricator file was read). Paths use the platform's separator.
 CatalogueLoad loadCatalogues(const std::string &folder);
 
+// The same load from the bytes of the two files, read by whatever front end holds them (a
+// browser's storage); no value stands for a file that could not be read, with the messages of
+// the file load. Missing lubricator bytes end the load; missing bearing bytes are then named
+// beside them.
+CatalogueLoad loadCatalogueBytes(std::optional<std::string> lubricatorBytes,
+                                 std::optional<std::string> bearingBytes);
+
 // Field 0 (the name) of a lubricator line.
 std::string lubricatorName(std::string_view line);
 

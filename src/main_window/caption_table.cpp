@@ -184,26 +184,14 @@ void ApplyLanguage(const MainWindowControls &c, Language language)
 
 QString workingConditionButtonCaption(Language language)
 {
-    return language == Language::Chinese ? QStringLiteral("調整操作條件")
-                                       : QStringLiteral("Modify working condition");
+    return windowText(WindowText::WorkingConditionButton, language);
 }
 
 QString windowText(WindowText text, Language language)
 {
-    static constexpr const char *Texts[] = {
-        "Read as %1@讀作 %1", // ReadAs
-        "Not a number@不是數字", // NotANumber
-        "Lubricator capacity@潤滑器容量", // LubricatorCapacity
-        "Other@其他", // OtherLubricator
-        // The English button keeps its English name in the Chinese window: it is the way back.
-        "English@English", // EnglishTip
-        "Traditional Chinese@繁體中文", // ChineseTip
-        "Print Parameter@列印參數表", // PrintTip
-        "Information@說明", // InformationTip
-        "Bearing@一般軸承", // BearingTip
-        "Electric Motor@電動馬達", // MotorTip
-    };
-    return captionOf(QString::fromUtf8(Texts[static_cast<int>(text)]), language);
+    const std::string_view words =
+        windowWords(text, language);
+    return QString::fromUtf8(words.data(), qsizetype(words.size()));
 }
 
 } // namespace quenra

@@ -8,6 +8,8 @@
 // entry) and refills the bearing-type list.
 
 #include "wording/language.h"
+#include "wording/window_texts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,19 +38,7 @@ void ApplyLanguage(const MainWindowControls &controls, Language language);
 // The caption of the working-conditions push button and Check3.
 QString workingConditionButtonCaption(Language language);
 
-// Texts the window writes besides its captions, kept in the same "English@Chinese" form.
-enum class WindowText {
-    ReadAs, // tooltip of a number box read only in part; %1 is the number read
-    NotANumber, // tooltip of a number box read as no number
-    LubricatorCapacity, // what screen readers call the capacity box beside the lubricator list
-    OtherLubricator, // the lubricator lists' last entry, for a lubricator not in the catalogue
-    EnglishTip, // tooltips of the top bar's picture buttons, which screen readers read out
-    ChineseTip,
-    PrintTip,
-    InformationTip,
-    BearingTip,
-    MotorTip,
-};
+// Texts the window writes besides its captions (wording/window_texts.h) in a language.
 QString windowText(WindowText text, Language language);
 
 } // namespace quenra

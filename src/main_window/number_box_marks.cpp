@@ -1,16 +1,12 @@
 #include "main_window/number_box_marks.h"
 
-#include "calculation/number_rules.h"
 #include "calculation/point_steps.h"
 #include "main_window/caption_table.h"
 #include "main_window/main_window_controls.h"
 #include "main_window/window_look.h"
+#include "wording/partly_read.h"
 
 #include <QLineEdit>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
 
 namespace quenra {
 
@@ -77,30 +73,10 @@ bool NumberBoxMarks::isUnfilled(const QString &text)
     return point_steps::isUnfilled(text.toStdString());
 }
 
-// Empty when the box's reading takes the text as the one number it shows, or when the text is
-// empty or "-" (no number given yet, or the failure display).
 QString NumberBoxMarks::partialReadNote(const QString &text, Reading reading, Language language)
 {
-    if (reading == Reading::Text || isUnfilled(text))
-        return QString();
-    const std::string whole = text.toStdString();
-    // The blanks, tabs and line feeds the leading-number rule passes over wherever they stand.
-    std::string compact = whole;
-    std::erase_if(compact, [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; });
-
-    if (reading == Reading::StrictNumber) {
-        if (strictNumber(whole))
-            return QString();
-        return windowText(WindowText::NotANumber, language);
-    }
-
-    if (strictNumber(compact))
-        return QString();
-    const std::optional<double> read = leadingNumberIfAny(whole);
-    // A number too large for a double is read as no number by every calculation.
-    if (!read || !std::isfinite(*read))
-        return windowText(WindowText::NotANumber, language);
-    return windowText(WindowText::ReadAs, language).arg(QString::fromStdString(generalForm(*read)));
+    return QString::fromStdString(
+        partlyReadNote(text.toStdString(), reading, language));
 }
 
 } // namespace quenra

@@ -10,6 +10,8 @@
 // between changes nothing runs, so an idle tick costs nothing here.
 
 #include "wording/language.h"
+#include "wording/partly_read.h"
+
 #include <QObject>
 #include <QPalette>
 
@@ -44,11 +46,7 @@ public:
 
 private:
     // How the calculations read a box.
-    enum class Reading {
-        LeadingNumber, // blanks anywhere set aside, the leading number counts
-        StrictNumber, // blanks around set aside, the whole text must be a number
-        Text, // not read as a number at all
-    };
+    using Reading = NumberReading;
 
     struct WatchedBox
     {

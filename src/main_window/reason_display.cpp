@@ -35,24 +35,9 @@ void explain(CaptionLabel *label, const CaptionLabel *unit, const QString &why)
     label->setAccessibleDescription(why.isEmpty() ? unit->caption() : why);
 }
 
-// What the bearing number's box says of how the number was found.
 QString numberNote(const NumberNote &note, Language language)
 {
-    switch (note.status) {
-    case NumberStatus::FoundAs: {
-        QString text = toQt(foundAsNote(note.foundAs, language));
-        if (note.sealed)
-            text += (language == Language::Chinese ? QStringLiteral("。") : QStringLiteral(". "))
-                + toQt(sealedNote(language));
-        return text;
-    }
-    case NumberStatus::NotFound:
-        return toQt(notInCatalogueNote(language));
-    case NumberStatus::Unfilled:
-    case NumberStatus::Exact:
-        break;
-    }
-    return QString();
+    return toQt(bearingNumberNote(note.status, note.foundAs, note.sealed, language));
 }
 
 } // namespace
@@ -119,7 +104,8 @@ void ReasonDisplay::showPanel(const PanelReasons &reasons, bool general, Languag
                               {PointField::Capacity, c.Text17}};
     for (const Named &named : boxes) {
         QString note;
-        for (const std::optional<Reason> &reason : {reasons.volume, reasons.interval, reasons.feed}) {
+        for (const std::optional<Reason> &reason :
+             {reasons.volume, reasons.interval, reasons.feed}) {
             if (reason && reason->field == named.field) {
                 note = sentence(reason, language);
                 break;
@@ -129,24 +115,13 @@ void ReasonDisplay::showPanel(const PanelReasons &reasons, bool general, Languag
     }
 }
 
-// The first reason of the shown panel, in the order of its results; in the General Bearing
-// panel with every result a number, how the bearing number was found, if not as typed.
 QString ReasonDisplay::reasonLine(Language language) const
 {
     const bool motorShown = !m_c.Frame1[9]->isHidden();
     const PanelReasons &shown = motorShown ? m_reasons.motor() : m_reasons.general();
-    for (const std::optional<Reason> &reason : {shown.volume, shown.interval, shown.feed}) {
-        if (reason)
-            return sentence(reason, language);
-    }
     const NumberNote &note = m_reasons.numberNote();
-    if (motorShown || note.status != NumberStatus::FoundAs)
-        return QString();
-    // The note on a sealed bearing ends its own sentence.
-    if (note.sealed)
-        return numberNote(note, language);
-    return numberNote(note, language)
-        + (language == Language::Chinese ? QStringLiteral("。") : QStringLiteral("."));
+    return toQt(quenra::reasonLine(shown.volume, shown.interval, shown.feed, motorShown,
+                                   note.status, note.foundAs, note.sealed, language));
 }
 
 } // namespace quenra

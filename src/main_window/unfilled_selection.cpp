@@ -19,7 +19,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = static_cast<QLineEdit *>(watched);
+        // Events also reach the filter while a box is being destroyed, when it is no longer a
+        // QLineEdit.
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (!box)
+            return false;
         switch (event->type()) {
         case QEvent::FocusIn:
             if (box->text() == kDash) {

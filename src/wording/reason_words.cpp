@@ -79,7 +79,8 @@ std::string sentence(const Reason &r, Language language)
                   : "「" + r.read + "」不是數字，須為" + need + "。");
     case ReasonKind::OutOfRange:
         return head
-            + (en ? "read " + r.read + "; needs " + need + "." : "讀作 " + r.read + "，須為" + need + "。");
+            + (en ? "read " + r.read + "; needs " + need + "."
+                  : "讀作 " + r.read + "，須為" + need + "。");
     case ReasonKind::NotInCatalogue:
         return head
             + (en ? r.read + " is not in the bearing catalogue." : r.read + " 不在軸承資料中。");
@@ -90,8 +91,9 @@ std::string sentence(const Reason &r, Language language)
     case ReasonKind::BeyondChart:
         return head
             + (en ? r.read + " rpm is beyond the chart's limit for grease at a bore of " + r.other
-                      + " mm, so the interval is 0."
-                  : r.read + " rpm 超過內徑 " + r.other + " mm 以油脂潤滑的圖表上限，注脂間隔為 0。");
+                       + " mm, so the interval is 0."
+                  : r.read + " rpm 超過內徑 " + r.other
+                       + " mm 以油脂潤滑的圖表上限，注脂間隔為 0。");
     case ReasonKind::UnderAnHour:
         return head
             + (en ? "read " + r.read + "; the interval comes to less than 1 hour."
@@ -103,9 +105,9 @@ std::string sentence(const Reason &r, Language language)
     case ReasonKind::NeedExceedsLubricator:
         return head
             + (en ? r.read + " ml cannot feed the " + r.other
-                      + " ml/day needed, even at half a month; choose a larger lubricator."
+                       + " ml/day needed, even at half a month; choose a larger lubricator."
                   : r.read + " ml 即使設定為半個月，也無法供給每日所需的 " + r.other
-                      + " ml，請選擇較大的潤滑器。");
+                       + " ml，請選擇較大的潤滑器。");
     case ReasonKind::NoMotorRow:
         return head
             + (en ? "the motor table has no " + r.read + " bearing of size " + r.other + "."
@@ -173,8 +175,43 @@ std::string sealedNote(Language language)
 
 std::string notInCatalogueNote(Language language)
 {
-    return std::string(
-        Words {"Not in the bearing catalogue", "軸承資料中沒有此號碼"}.in(language));
+    return std::string(Words {"Not in the bearing catalogue", "軸承資料中沒有此號碼"}.in(language));
+}
+
+std::string bearingNumberNote(NumberStatus status, const std::string &foundAs, bool sealed,
+                              Language language)
+{
+    switch (status) {
+    case NumberStatus::FoundAs: {
+        std::string text = foundAsNote(foundAs, language);
+        if (sealed)
+            text += (language == Language::Chinese ? "。" : ". ") + sealedNote(language);
+        return text;
+    }
+    case NumberStatus::NotFound:
+        return notInCatalogueNote(language);
+    case NumberStatus::Unfilled:
+    case NumberStatus::Exact:
+        break;
+    }
+    return {};
+}
+
+std::string reasonLine(const std::optional<Reason> &volume, const std::optional<Reason> &interval,
+                       const std::optional<Reason> &feed, bool motorPanel, NumberStatus status,
+                       const std::string &foundAs, bool sealed, Language language)
+{
+    for (const std::optional<Reason> *reason : {&volume, &interval, &feed}) {
+        if (*reason)
+            return reasonSentence(**reason, language);
+    }
+    if (motorPanel || status != NumberStatus::FoundAs)
+        return {};
+    // The note on a sealed bearing ends its own sentence.
+    const std::string note = bearingNumberNote(status, foundAs, sealed, language);
+    if (sealed)
+        return note;
+    return note + (language == Language::Chinese ? "。" : ".");
 }
 
 } // namespace quenra

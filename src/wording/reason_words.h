@@ -4,9 +4,11 @@
 // one sentence that names the input by its caption as the window shows it (without the
 // colon), what was read there and what it needs.
 
+#include "calculation/general_point.h"
 #include "calculation/point_reasons.h"
 #include "wording/language.h"
 
+#include <optional>
 #include <string>
 
 namespace quenra {
@@ -22,5 +24,17 @@ std::string reasonSentence(const Reason &reason, Language language);
 std::string foundAsNote(const std::string &catalogueNumber, Language language); // "Found as 6204"
 std::string sealedNote(Language language); // greased for life
 std::string notInCatalogueNote(Language language); // "Not in the bearing catalogue"
+
+// What the bearing number's box says of how the number was found: "Found as 6204" (with the
+// note on sealed bearings after it), "Not in the bearing catalogue", or nothing.
+std::string bearingNumberNote(NumberStatus status, const std::string &foundAs, bool sealed,
+                              Language language);
+
+// The line below the panels: the first of the shown panel's reasons, in the order of its
+// results (volume, interval, feed); when every result is a number, in the General Bearing
+// panel, how the bearing number was found if not as typed, as a sentence; else nothing.
+std::string reasonLine(const std::optional<Reason> &volume, const std::optional<Reason> &interval,
+                       const std::optional<Reason> &feed, bool motorPanel, NumberStatus status,
+                       const std::string &foundAs, bool sealed, Language language);
 
 } // namespace quenra

@@ -1,5 +1,6 @@
 // Reading the lubricator and bearing catalogues: line rules, lists, capacities and failures.
 
+#include "calculation/bearing_lookup.h"
 #include "calculation/lubricator_capacity.h"
 #include "catalogues/bearing_index.h"
 #include "catalogues/catalogues.h"
@@ -57,6 +58,8 @@ private slots:
     void hugeAndBinaryLines();
     void storeOutlivesTheLoad();
     void garbageGivesOnlyTextLines();
+    void bytesLoadAsTheFolderLoads_data();
+    void bytesLoadAsTheFolderLoads();
 };
 
 void TestCatalogueFiles::lineRules_data()
@@ -400,6 +403,53 @@ void TestCatalogueFiles::garbageGivesOnlyTextLines()
             QCOMPARE(*found, first);
         }
     }
+}
+
+// The browser edition hands the loader the files' bytes; what it gets is what the window gets
+// from a folder holding the same files, messages and warnings included.
+void TestCatalogueFiles::bytesLoadAsTheFolderLoads_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("lubricators");
+    QTest::addColumn<std::optional<QByteArray>>("bearings");
+    using Bytes = std::optional<QByteArray>;
+    QByteArray manyLubricators;
+    for (int i = 1; i <= 1002; ++i)
+        manyLubricators += "L" + QByteArray::number(i) + ",120\r\n";
+    QTest::newRow("both") << Bytes("# c\r\nLUB-A,120\r\nLUB-B,250\n")
+                          << Bytes("6204,1,47,20,14,1\r\n6205,1,52,25,15,2");
+    QTest::newRow("no lubricator file") << Bytes() << Bytes("6204,1,47,20,14,1");
+    QTest::newRow("no bearing file") << Bytes("LUB-A,120") << Bytes();
+    QTest::newRow("neither") << Bytes() << Bytes();
+    QTest::newRow("surplus lubricators") << Bytes(manyLubricators) << Bytes("");
+    QTest::newRow("Latin-1 and binary")
+        << Bytes("Schmierger\xe4t,60\n") << Bytes(QByteArray("\x00\xff\xfe,\r\x01", 7));
+    QTest::newRow("UTF-16 with its mark")
+        << Bytes(QByteArray("\xff\xfeL\0,\x001\0", 8)) << Bytes("6204,1,47,20,14,1");
+}
+
+void TestCatalogueFiles::bytesLoadAsTheFolderLoads()
+{
+    QFETCH(std::optional<QByteArray>, lubricators);
+    QFETCH(std::optional<QByteArray>, bearings);
+    QTemporaryDir dir;
+    if (lubricators)
+        writeBytes(dir.filePath("Lubricator.db"), *lubricators);
+    if (bearings)
+        writeBytes(dir.filePath("Bearingspec.db"), *bearings);
+    const CatalogueLoad fromFolder = loadCatalogues(dir.path().toStdString());
+    const auto bytes = [](const std::optional<QByteArray> &b) {
+        return b ? std::optional<std::string>(b->toStdString()) : std::nullopt;
+    };
+    const CatalogueLoad fromBytes = loadCatalogueBytes(bytes(lubricators), bytes(bearings));
+
+    QCOMPARE(fromBytes.failureMessage, fromFolder.failureMessage);
+    QCOMPARE(fromBytes.warnings, fromFolder.warnings);
+    QCOMPARE(toQt(fromBytes.lubricatorEntries), toQt(fromFolder.lubricatorEntries));
+    QCOMPARE(fromBytes.lubricatorListComplete, fromFolder.lubricatorListComplete);
+    QCOMPARE(toQt(fromBytes.lubricators.lines), toQt(fromFolder.lubricators.lines));
+    QCOMPARE(toQt(fromBytes.bearings.lines()), toQt(fromFolder.bearings.lines()));
+    QCOMPARE(lookupBearing(fromBytes.bearings, "6204").found,
+             lookupBearing(fromFolder.bearings, "6204").found);
 }
 
 QTEST_APPLESS_MAIN(TestCatalogueFiles)

@@ -3,6 +3,7 @@
 // A small pair of catalogue files in a temporary folder, loaded as quenra-plan loads them.
 
 #include "calculation/calculation_data.h"
+#include "window_plan_table.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,12 +11,9 @@
 
 namespace quenra::plan::test {
 
-inline const QByteArray PlanLubricators =
-    "# test lubricators\r\nLUB-A,120\r\nLUB-B,250\r\nLUB-C,60\r\n";
-// ODD has no bearing type (0); BADD has a D that is not a number.
-inline const QByteArray PlanBearings = "6204,1,47,20,14,1\r\nNU205,3,52,25,15,2\r\n"
-                                       "22216,5,140,80,33,2\r\nODD,0,47,20,14,1\r\n"
-                                       "BADD,1,47x,20,14,1\r\n";
+inline const QByteArray PlanLubricators(kPlanLubricators.data(),
+                                        qsizetype(kPlanLubricators.size()));
+inline const QByteArray PlanBearings(kPlanBearings.data(), qsizetype(kPlanBearings.size()));
 
 class PlanCatalogueFixture
 {

@@ -6,6 +6,7 @@
 
 #include "plan_catalogue_fixture.h"
 #include "support/cycle_fixture.h"
+#include "window_plan_table.h"
 
 #include "calculation/condition_factor.h"
 #include "calculation/number_rules.h"
@@ -181,67 +182,10 @@ void TestWindowEqualsPlan::sameTexts_data()
     QTest::addColumn<QString>("cells");
     QTest::addColumn<bool>("ok"); // whether the plan takes the point as usable
 
-    const auto row = [](const char *name, const char *columns, const char *cells, bool ok) {
-        QTest::newRow(name) << QString(columns) << QString(cells) << ok;
-    };
-    // General Bearing panel.
-    row("catalogue bearing", "bearing,speed,lubricator", "6204,1450,LUB-A", true);
-    row("type and conditions over the catalogue's",
-        "bearing,type,speed,hours,temperature,contamination,moisture,vibration,shaft,lubricator",
-        "NU205,2,2950,16,2,3,2,2,3,LUB-B", true);
-    row("hours 30 capped", "bearing,speed,hours,lubricator", "22216,980,30,LUB-C", true);
-    row("dimensions only, groove, Other capacity", "type,D,d,B,duct,speed,capacity",
-        "4,90,50,23,groove,600,250", true);
-    row("decimal dimensions", "type,D,d,B,speed,lubricator", "1,47.50,20.0,14,1450,LUB-B", true);
-    row("adjusted K", "bearing,speed,k,lubricator", "6204,1450,0.735,LUB-A", true);
-    row("adjusted K of 0", "bearing,speed,k,lubricator", "6204,1450,0,LUB-A", false);
-    row("half a month", "bearing,speed,temperature,contamination,moisture,lubricator",
-        "22216,980,3,3,3,LUB-A", true);
-    row("need beyond half a month", "bearing,speed,temperature,contamination,moisture,capacity",
-        "22216,980,3,3,3,5", false);
-    row("no speed: -", "bearing,lubricator", "6204,LUB-A", false);
-    row("zero region of the table", "type,D,d,B,speed,lubricator", "1,200,100,30,5000,LUB-A",
-        false);
-    row("smallest K",
-        "type,D,d,B,speed,temperature,contamination,moisture,vibration,shaft,lubricator",
-        "4,47,20,14,1450,4,4,4,3,3,LUB-A", false);
-    row("speed beyond the table", "bearing,speed,lubricator", "6204,99999,LUB-A", false);
-    row("catalogue D not a number", "bearing,speed,lubricator", "BADD,1450,LUB-A", false);
-    // Electric Motor panel.
-    row("motor 62XX 10", "mode,series,size,speed,lubricator", "motor,62XX,10,1800,LUB-A", true);
-    row("motor by designation, hours 30 capped",
-        "mode,bearing,speed,hours,vibration,shaft,lubricator", "motor,NU316,990,30,2,3,LUB-B",
-        true);
-    row("motor half a month", "mode,bearing,speed,temperature,contamination,lubricator",
-        "motor,22218,740,2,3,LUB-A", true);
-    row("motor adjusted K and 10 h", "mode,series,size,speed,hours,k,lubricator",
-        "motor,62XX,11,1800,10,0.7,LUB-A", true);
-    row("motor Other capacity", "mode,bearing,speed,capacity", "motor,6316,1780,125", true);
-    row("motor size the series lacks", "mode,bearing,speed,lubricator", "motor,6239,1800,LUB-A",
-        false);
-    row("motor without speed", "mode,series,size,lubricator", "motor,nu2xx,45,LUB-C", false);
-    row("motor speed below the first band", "mode,series,size,speed,lubricator",
-        "motor,232XX,41,0.5,LUB-B", false);
-    row("motor need beyond half a month", "mode,series,size,speed,lubricator",
-        "motor,NU2XX,45,1800,LUB-A", false);
-    row("motor negative hours", "mode,series,size,speed,hours,lubricator",
-        "motor,62XX,10,1800,-8,LUB-A", false);
-    row("motor adjusted K of 0", "mode,series,size,speed,k,lubricator",
-        "motor,62XX,10,1800,0,LUB-A", false);
-
-    // Inputs no result can be computed from: "-" and the same reason in both.
-    row("speed typed into the dash", "bearing,speed,lubricator", "6204,-1450,LUB-A", false);
-    row("speed below 1 rpm", "bearing,speed,lubricator", "6204,0.5,LUB-A", false);
-    row("negative hours", "bearing,speed,hours,lubricator", "6204,1450,-8,LUB-A", false);
-    row("bearing not in the catalogue", "bearing,type,speed,lubricator", "9204-2RS,1,1450,LUB-A",
-        false);
-    row("negative D", "type,D,d,B,speed,lubricator", "1,-180,100,30,1450,LUB-A", false);
-    row("B of 0", "type,D,d,B,speed,lubricator", "1,180,100,0,1450,LUB-A", false);
-    row("d above D", "type,D,d,B,speed,lubricator", "5,180,200,46,1450,LUB-A", false);
-    // Numbers as printed on bearings.
-    row("sealed bearing", "bearing,speed,lubricator", "6204-2RS,1450,LUB-A", true);
-    row("suffix and blanks", "bearing,speed,lubricator", "nu 205 ecp,1450,LUB-B", true);
-    row("suffix after a blank", "bearing,speed,lubricator", "22216 EK,980,LUB-C", true);
+    // The rows are shared with the browser edition's test, which holds its page against the
+    // plan on the same points.
+    for (const plan::test::ComparedPoint &point : plan::test::kComparedPoints)
+        QTest::newRow(point.name) << QString(point.columns) << QString(point.cells) << point.ok;
 }
 
 void TestWindowEqualsPlan::sameTexts()
