@@ -1,6 +1,7 @@
 #include "calculation/motor_table.h"
 
 #include "calculation/number_rules.h"
+#include "catalogues/text_encoding.h"
 #include "catalogues/text_fields.h"
 
 #include <array>
@@ -168,18 +169,6 @@ std::optional<double> bandInterval(std::string_view row, double speed)
         }
     }
     return base;
-}
-
-// The first `count` characters of a UTF-8 text.
-std::string_view leadingCharacters(std::string_view text, std::size_t count)
-{
-    std::size_t end = 0;
-    for (std::size_t n = 0; n < count && end < text.size(); ++n) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-    }
-    return text.substr(0, end);
 }
 
 } // namespace

@@ -49,10 +49,9 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
-std::string latin1ToUtf8(std::string_view bytes)
+void appendLatin1AsUtf8(std::string_view bytes, std::string &out)
 {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
+    out.reserve(out.size() + bytes.size() + bytes.size() / 4);
     for (char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x80) {
@@ -62,16 +61,43 @@ std::string latin1ToUtf8(std::string_view bytes)
             out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
         }
     }
+}
+
+std::string latin1ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    appendLatin1AsUtf8(bytes, out);
     return out;
 }
 
-std::string toUtf8(std::string bytes)
+std::size_t utf8CutPoint(std::string_view bytes)
 {
-    if (!isValidUtf8(bytes))
-        return latin1ToUtf8(bytes);
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.erase(0, kByteOrderMark.size());
-    return bytes;
+    const std::size_t size = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+        const auto c = static_cast<unsigned char>(bytes[size - back]);
+        if ((c & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back for its lead
+        std::size_t length = 1;
+        if ((c & 0xE0) == 0xC0)
+            length = 2;
+        else if ((c & 0xF0) == 0xE0)
+            length = 3;
+        else if ((c & 0xF8) == 0xF0)
+            length = 4;
+        return length > back ? size - back : size;
+    }
+    return size;
+}
+
+std::string_view leadingCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t n = 0; n < count && end < text.size(); ++n) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return text.substr(0, end);
 }
 
 } // namespace quenra

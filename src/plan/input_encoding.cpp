@@ -12,7 +12,6 @@ namespace quenra::plan {
 namespace {
 
 constexpr std::size_t kChunkSize = 1 << 16;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Big5 as Traditional Chinese Windows writes it, with its extensions; plain Big5 where the C
 // library lacks that name.
@@ -22,27 +21,6 @@ iconv_t openBig5()
     if (cd == reinterpret_cast<iconv_t>(-1))
         cd = iconv_open("UTF-8", "BIG5");
     return cd;
-}
-
-// Where the last, possibly incomplete, UTF-8 sequence of `bytes` starts when it is cut short;
-// bytes.size() when the text ends on a whole character.
-std::size_t utf8CutPoint(std::string_view bytes)
-{
-    const std::size_t size = bytes.size();
-    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
-        const auto c = static_cast<unsigned char>(bytes[size - back]);
-        if ((c & 0xC0) == 0x80)
-            continue; // a continuation byte: look further back for its lead
-        std::size_t length = 1;
-        if ((c & 0xE0) == 0xC0)
-            length = 2;
-        else if ((c & 0xF0) == 0xE0)
-            length = 3;
-        else if ((c & 0xF8) == 0xF0)
-            length = 4;
-        return length > back ? size - back : size;
-    }
-    return size;
 }
 
 // Converts as much of `in` as forms whole characters; false on a byte sequence that is not
@@ -159,15 +137,7 @@ void TextDecoder::decode(std::string_view bytes, bool last, std::string &out)
         }
         break;
     case InputEncoding::Latin1:
-        for (char ch : bytes) {
-            const auto c = static_cast<unsigned char>(ch);
-            if (c < 0x80) {
-                out.push_back(ch);
-            } else {
-                out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-                out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-            }
-        }
+        appendLatin1AsUtf8(bytes, out);
         break;
     }
     if (m_atStart) {
