@@ -7,7 +7,7 @@
 #include "app/quit_on_signal.h"
 #include "app/side_windows.h"
 #include "aux_windows/splash_window.h"
-#include "main_window/catalogue_warning.h"
+#include "toolkit/stop_message.h"
 #include "main_window/main_window.h"
 #include "quenra/version.h"
 #include "resources/picture_names.h"
@@ -107,7 +107,7 @@ bool enterCatalogueFolder(const CommandLine &options, const QString &sampleFolde
     if (!problems.isEmpty()) {
         for (const QString &problem : problems)
             printProblem(problem);
-        catalogueWarning(nullptr, problems.join(QLatin1Char('\n')));
+        toolkit::warningMessage(nullptr, problems.join(QLatin1Char('\n')));
     }
     if (report.folderReady)
         return enter(userFolder);

@@ -3,7 +3,7 @@
 #include "main_window/bearing_pictures.h"
 #include "main_window/caption_table.h"
 #include "main_window/catalogue_message.h"
-#include "main_window/catalogue_warning.h"
+#include "toolkit/stop_message.h"
 #include "main_window/cycle_controls.h"
 #include "main_window/cycles/calculations.h"
 #include "main_window/cycles/dial_picture.h"
@@ -232,7 +232,7 @@ bool MainWindow::loadCatalogueFiles()
     }
 
     for (const std::string &warning : load.warnings)
-        catalogueWarning(this, QString::fromStdString(warning));
+        toolkit::warningMessage(this, QString::fromStdString(warning));
     if (load.failureMessage) {
         QStringList unread;
         for (const std::string &name : load.unreadFiles)

@@ -8,41 +8,54 @@ namespace quenra::toolkit {
 
 namespace {
 
-StopMessageHook &currentHook()
+MessageHook &currentHook()
 {
-    static StopMessageHook hook;
+    static MessageHook hook;
     return hook;
 }
 
-} // namespace
-
-void stopMessage(QWidget *parent, const QString &text)
+void showMessage(QWidget *parent, MessageKind kind, const QString &text)
 {
-    if (const StopMessageHook hook = currentHook()) {
-        hook(parent, text);
+    if (const MessageHook hook = currentHook()) {
+        hook(parent, kind, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::Ok, parent);
+    const QMessageBox::Icon icon =
+        kind == MessageKind::Stop ? QMessageBox::Critical : QMessageBox::Warning;
+    QMessageBox box(icon, QString(), text, QMessageBox::Ok, parent);
     // Messages name files and folders, whose names may hold "<": never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
-StopMessageHook setStopMessageHook(StopMessageHook hook)
+} // namespace
+
+void stopMessage(QWidget *parent, const QString &text)
+{
+    showMessage(parent, MessageKind::Stop, text);
+}
+
+void warningMessage(QWidget *parent, const QString &text)
+{
+    showMessage(parent, MessageKind::Warning, text);
+}
+
+MessageHook setMessageHook(MessageHook hook)
 {
     return std::exchange(currentHook(), std::move(hook));
 }
 
-StopMessageCapture::StopMessageCapture()
+MessageCapture::MessageCapture()
 {
-    m_previous =
-        setStopMessageHook([this](QWidget *, const QString &text) { m_texts.append(text); });
+    m_previous = setMessageHook([this](QWidget *, MessageKind kind, const QString &text) {
+        (kind == MessageKind::Stop ? m_stops : m_warnings).append(text);
+    });
 }
 
-StopMessageCapture::~StopMessageCapture()
+MessageCapture::~MessageCapture()
 {
-    setStopMessageHook(std::move(m_previous));
+    setMessageHook(std::move(m_previous));
 }
 
 } // namespace quenra::toolkit

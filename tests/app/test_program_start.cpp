@@ -98,25 +98,19 @@ private slots:
 
 private:
     QString m_startFolder;
-    std::unique_ptr<toolkit::StopMessageCapture> m_stopMessages;
-    QStringList m_warnings;
-    CatalogueWarningHook m_previousWarningHook;
+    std::unique_ptr<toolkit::MessageCapture> m_messages;
 };
 
 void ProgramStart::init()
 {
     m_startFolder = QDir::currentPath();
-    m_stopMessages = std::make_unique<toolkit::StopMessageCapture>();
-    m_warnings.clear();
-    m_previousWarningHook =
-        setCatalogueWarningHook([this](const QString &text) { m_warnings.append(text); });
+    m_messages = std::make_unique<toolkit::MessageCapture>();
 }
 
 void ProgramStart::cleanup()
 {
-    QCOMPARE(m_stopMessages->texts(), QStringList {});
-    m_stopMessages.reset();
-    setCatalogueWarningHook(std::move(m_previousWarningHook));
+    QCOMPARE(m_messages->texts(), QStringList {});
+    m_messages.reset();
     QDir::setCurrent(m_startFolder);
 }
 
@@ -180,7 +174,7 @@ void ProgramStart::orderWithoutOptions()
     QVERIFY(enterCatalogueFolder(options({}), sampleFolder));
     QCOMPARE(QDir::currentPath(), readFrom == "user" ? userFolder : currentFolder);
     QCOMPARE(lubricatorsShown(), lubricators);
-    QCOMPARE(m_warnings, QStringList {});
+    QCOMPARE(m_messages->warnings(), QStringList {});
 }
 
 // Nowhere a catalogue and none installed: the window names both files and the folder, and
@@ -211,12 +205,14 @@ void ProgramStart::nothingToReadWithoutOptions()
             otherShown.append(shownControlNames(window->controls().Frame1[i]));
         window->close();
     }
-    QCOMPARE(m_stopMessages->texts(),
+    QCOMPARE(m_messages->texts(),
              QStringList {"The catalogue cannot be read from this folder:\n" + currentFolder
                           + "\n\nLubricator.db is missing.\nBearingspec.db is missing.\n\n"
                             "To read the catalogue from another folder, start quenra with the "
                             "option --catalogue DIR."});
-    m_stopMessages = std::make_unique<toolkit::StopMessageCapture>();
+    // A capture of its own for the rest: the old one gives its hook back first.
+    m_messages.reset();
+    m_messages = std::make_unique<toolkit::MessageCapture>();
     QVERIFY(generalShown.contains("Text1"));
     QVERIFY(generalShown.contains("p1_time"));
     QVERIFY(generalShown.contains("Option1(0)"));
@@ -230,7 +226,7 @@ void ProgramStart::namedFolder()
     QVERIFY(enterCatalogueFolder(options({"--catalogue", "plant_catalogue"}), QString()));
     QCOMPARE(QDir::currentPath(), PlantCatalogue);
     QCOMPARE(lubricatorsShown(), (QStringList {"PLANT-60", "PLANT-250", "Other"}));
-    QCOMPARE(m_warnings, QStringList {});
+    QCOMPARE(m_messages->warnings(), QStringList {});
 
     QVERIFY(!enterCatalogueFolder(options({"--catalogue", "/no/such/folder"}), QString()));
 }
@@ -259,7 +255,7 @@ void ProgramStart::userFolderFirstAndSecondStart()
     QFile installed(sample + "/Lubricator.db");
     QVERIFY(installed.open(QIODevice::ReadOnly));
     QCOMPARE(installed.readAll(), QByteArray("LUB-A,120\nLUB-B,250\n"));
-    QCOMPARE(m_warnings, QStringList {});
+    QCOMPARE(m_messages->warnings(), QStringList {});
 }
 
 void ProgramStart::userFolderCannotBeMade()
@@ -273,10 +269,10 @@ void ProgramStart::userFolderCannotBeMade()
 
     // Told once, and the sample is read instead: the user can still look things up.
     QVERIFY(enterCatalogueFolder(options({"--user-catalogue"}), sample));
-    QCOMPARE(m_warnings.size(), 1);
-    QVERIFY2(m_warnings.first().contains(temp.filePath("data/quenra")),
-             qPrintable(m_warnings.first()));
-    QVERIFY2(m_warnings.first().contains(sample), qPrintable(m_warnings.first()));
+    QCOMPARE(m_messages->warnings().size(), 1);
+    QVERIFY2(m_messages->warnings().first().contains(temp.filePath("data/quenra")),
+             qPrintable(m_messages->warnings().first()));
+    QVERIFY2(m_messages->warnings().first().contains(sample), qPrintable(m_messages->warnings().first()));
     QCOMPARE(QDir::currentPath(), sample);
     QCOMPARE(lubricatorsShown(), (QStringList {"LUB-A", "Other"}));
 }
@@ -287,8 +283,8 @@ void ProgramStart::noFolderToReadFrom()
     write(temp.filePath("data"), "a file");
     EnvironmentOverride dataHome("XDG_DATA_HOME", temp.filePath("data"));
     QVERIFY(!enterCatalogueFolder(options({"--user-catalogue"}), temp.filePath("no-sample")));
-    QCOMPARE(m_warnings.size(), 1);
-    QVERIFY2(m_warnings.first().endsWith("the program stops."), qPrintable(m_warnings.first()));
+    QCOMPARE(m_messages->warnings().size(), 1);
+    QVERIFY2(m_messages->warnings().first().endsWith("the program stops."), qPrintable(m_messages->warnings().first()));
     QCOMPARE(QDir::currentPath(), m_startFolder);
 }
 

@@ -411,7 +411,7 @@ void SideWindows::printFormLeavesWindowAsItWas()
 
     const WindowState before = WindowState::of(f);
     PanelPaints paints(f.window.get(), {panel, other});
-    tk::StopMessageCapture messages;
+    tk::MessageCapture messages;
     click(f.control("print_form"));
     const WindowState after = WindowState::of(f);
 

@@ -343,7 +343,7 @@ private slots:
         EnvironmentOverride tmpdir("TMPDIR", capturePath);
         const WindowState before = WindowState::of(*m_window);
 
-        tk::StopMessageCapture messages;
+        tk::MessageCapture messages;
         QVERIFY(!m_sheet->print({}));
 
         QCOMPARE(WindowState::of(*m_window), before);
@@ -413,7 +413,7 @@ private slots:
         std::optional<EnvironmentOverride> runtime;
         if (!withRuntime)
             runtime.emplace("XDG_RUNTIME_DIR");
-        tk::StopMessageCapture messages;
+        tk::MessageCapture messages;
         QVERIFY(m_sheet->print({}));
         QCOMPARE(messages.texts(), QStringList {});
 

@@ -3,7 +3,6 @@
 // Runs the main window in a temporary folder holding small catalogue files written here, with
 // the start-up's messages caught instead of shown.
 
-#include "main_window/catalogue_warning.h"
 #include "main_window/main_window.h"
 #include "main_window/panel_slide.h"
 #include "toolkit/control_array.h"
@@ -56,15 +55,12 @@ public:
         if (bearings)
             writeFile(m_folder.filePath("Bearingspec.db"), *bearings);
         QDir::setCurrent(m_folder.path());
-        m_previousWarningHook =
-            setCatalogueWarningHook([this](const QString &text) { m_warnings.append(text); });
         window = std::make_unique<MainWindow>();
     }
 
     ~WindowFixture()
     {
         window.reset();
-        setCatalogueWarningHook(std::move(m_previousWarningHook));
         QDir::setCurrent(m_previousFolder);
     }
 
@@ -114,17 +110,15 @@ public:
     // the panels end up.
     void finishSlide() const { window->workingConditionsSlide().finish(); }
 
-    const QStringList &stopMessages() const { return m_stopMessages.texts(); }
-    const QStringList &warnings() const { return m_warnings; }
+    const QStringList &stopMessages() const { return m_messages.texts(); }
+    const QStringList &warnings() const { return m_messages.warnings(); }
 
     std::unique_ptr<MainWindow> window;
 
 private:
     QTemporaryDir m_folder;
     QString m_previousFolder;
-    toolkit::StopMessageCapture m_stopMessages;
-    QStringList m_warnings;
-    CatalogueWarningHook m_previousWarningHook;
+    toolkit::MessageCapture m_messages;
 };
 
 } // namespace quenra::test

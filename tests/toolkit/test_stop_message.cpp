@@ -100,9 +100,11 @@ void TestStopMessage::hookReceivesText()
 {
     QWidget owner;
     QList<QPair<QWidget *, QString>> received;
-    const StopMessageHook previous = setStopMessageHook([&](QWidget *parent, const QString &text) {
-        received.append({parent, text});
-    });
+    const MessageHook previous =
+        setMessageHook([&](QWidget *parent, MessageKind kind, const QString &text) {
+            QCOMPARE(kind, MessageKind::Stop);
+            received.append({parent, text});
+        });
     QVERIFY(!previous);
 
     ModalWatchdog watchdog;
@@ -114,25 +116,27 @@ void TestStopMessage::hookReceivesText()
     QCOMPARE(received[0].second, QString("Bearingspec.db not exist!"));
     QCOMPARE(received[1].first, nullptr);
 
-    const StopMessageHook mine = setStopMessageHook({});
+    const MessageHook mine = setMessageHook({});
     QVERIFY(mine);
 }
 
 void TestStopMessage::captureCollectsAndRestores()
 {
     QStringList outer;
-    setStopMessageHook([&](QWidget *, const QString &text) { outer << text; });
+    setMessageHook([&](QWidget *, MessageKind, const QString &text) { outer << text; });
     {
-        StopMessageCapture capture;
+        MessageCapture capture;
         stopMessage(nullptr, "Lubricator.db not exist!");
+        warningMessage(nullptr, "Bearingspec.db holds 100001 bearing lines");
         stopMessage(nullptr, "Bearingspec.db not exist!");
         QCOMPARE(capture.texts(),
                  QStringList({"Lubricator.db not exist!", "Bearingspec.db not exist!"}));
+        QCOMPARE(capture.warnings(), QStringList {"Bearingspec.db holds 100001 bearing lines"});
     }
     QVERIFY(outer.isEmpty());
     stopMessage(nullptr, "after");
     QCOMPARE(outer, QStringList {"after"});
-    setStopMessageHook({});
+    setMessageHook({});
 }
 
 QTEST_MAIN(TestStopMessage)
