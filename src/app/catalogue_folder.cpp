@@ -14,23 +14,23 @@ namespace quenra::app {
 
 namespace {
 
-const QString LubricatorFile = QStringLiteral("Lubricator.db");
-const QString BearingFile = QStringLiteral("Bearingspec.db");
-const QString PictureFolder = QStringLiteral("device");
+const QString kLubricatorFile = QStringLiteral("Lubricator.db");
+const QString kBearingFile = QStringLiteral("Bearingspec.db");
+const QString kPictureFolder = QStringLiteral("device");
 
 // The sample's files, relative to its folder: both catalogues, then the pictures by name.
 QStringList sampleFiles(const QString &sampleFolder)
 {
     QStringList files;
-    for (const QString &name : {LubricatorFile, BearingFile}) {
+    for (const QString &name : {kLubricatorFile, kBearingFile}) {
         if (QFileInfo(QDir(sampleFolder).filePath(name)).isFile())
             files.append(name);
     }
-    const QDir pictures(QDir(sampleFolder).filePath(PictureFolder));
+    const QDir pictures(QDir(sampleFolder).filePath(kPictureFolder));
     const QStringList names = pictures.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString &name : names) {
         if (!name.startsWith(QLatin1Char('.')))
-            files.append(PictureFolder + QLatin1Char('/') + name);
+            files.append(kPictureFolder + QLatin1Char('/') + name);
     }
     return files;
 }
@@ -70,7 +70,7 @@ QString installedSampleFolder(const QString &programFolder)
 
 bool holdsCatalogue(const QString &folder)
 {
-    const QFileInfo file(QDir(folder).filePath(LubricatorFile));
+    const QFileInfo file(QDir(folder).filePath(kLubricatorFile));
     return file.exists() || file.isSymLink();
 }
 
@@ -88,8 +88,8 @@ UserCatalogueReport fillUserCatalogue(const QString &sampleFolder, const QString
 
     if (!QFileInfo(sampleFolder).isDir()) {
         // Nothing to copy; a user folder that has both catalogues needs nothing.
-        if (!QFileInfo::exists(user.filePath(LubricatorFile))
-            || !QFileInfo::exists(user.filePath(BearingFile)))
+        if (!QFileInfo::exists(user.filePath(kLubricatorFile))
+            || !QFileInfo::exists(user.filePath(kBearingFile)))
             report.problems.append(
                 QStringLiteral("No sample catalogue is installed in %1, so none could be copied "
                                "into %2.")

@@ -6,9 +6,9 @@ namespace quenra::app {
 
 namespace {
 
-const QString CatalogueOption = QStringLiteral("--catalogue");
-const QString UserCatalogueOption = QStringLiteral("--user-catalogue");
-const QString LanguageOption = QStringLiteral("--lang");
+const QString kCatalogueOption = QStringLiteral("--catalogue");
+const QString kUserCatalogueOption = QStringLiteral("--user-catalogue");
+const QString kLanguageOption = QStringLiteral("--lang");
 
 CommandLine failure(const QString &error)
 {
@@ -48,7 +48,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         // The option's name, and its value when written in one argument with "=".
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? argument : argument.left(equals);
-        if (name == CatalogueOption) {
+        if (name == kCatalogueOption) {
             QString folder;
             if (equals >= 0)
                 folder = argument.mid(equals + 1);
@@ -63,7 +63,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                     "options '--catalogue' and '--user-catalogue' exclude each other"));
             line.folder = CommandLine::Folder::Named;
             line.catalogueFolder = folder;
-        } else if (name == UserCatalogueOption) {
+        } else if (name == kUserCatalogueOption) {
             if (equals >= 0)
                 return failure(
                     QStringLiteral("option '--user-catalogue' doesn't allow an argument"));
@@ -71,7 +71,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 return failure(QStringLiteral(
                     "options '--catalogue' and '--user-catalogue' exclude each other"));
             line.folder = CommandLine::Folder::User;
-        } else if (name == LanguageOption) {
+        } else if (name == kLanguageOption) {
             if (equals < 0 && i + 1 >= arguments.size())
                 return failure(QStringLiteral("option '--lang' requires en or zh"));
             const QString value = equals >= 0 ? argument.mid(equals + 1) : arguments.at(++i);

@@ -43,6 +43,6 @@ QString helpText();
 QString versionText();
 
 // The program's name on the command line and in its messages.
-inline constexpr char ProgramName[] = "quenra";
+inline constexpr char kProgramName[] = "quenra";
 
 } // namespace quenra::app

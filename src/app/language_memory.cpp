@@ -12,9 +12,9 @@ namespace quenra::app {
 
 namespace {
 
-const QString LanguageKey = QStringLiteral("language");
-const QString EnglishWord = QStringLiteral("en");
-const QString ChineseWord = QStringLiteral("zh");
+const QString kLanguageKey = QStringLiteral("language");
+const QString kEnglishWord = QStringLiteral("en");
+const QString kChineseWord = QStringLiteral("zh");
 
 } // namespace
 
@@ -38,21 +38,21 @@ std::optional<Language> rememberedLanguage(QSettings &settings)
     // What a file that cannot be read or parsed seems to hold is not trusted.
     if (settings.status() != QSettings::NoError)
         return std::nullopt;
-    const QVariant stored = settings.value(LanguageKey);
+    const QVariant stored = settings.value(kLanguageKey);
     // A list, a number or a word of another kind is not a language of ours.
     if (stored.typeId() != QMetaType::QString)
         return std::nullopt;
     const QString word = stored.toString();
-    if (word == EnglishWord)
+    if (word == kEnglishWord)
         return Language::English;
-    if (word == ChineseWord)
+    if (word == kChineseWord)
         return Language::Chinese;
     return std::nullopt;
 }
 
 bool rememberLanguage(QSettings &settings, Language language, QString *reason)
 {
-    settings.setValue(LanguageKey, language == Language::Chinese ? ChineseWord : EnglishWord);
+    settings.setValue(kLanguageKey, language == Language::Chinese ? kChineseWord : kEnglishWord);
     settings.sync();
     // A file that held nonsense is written anew all the same; its parse error stays reported.
     if (settings.status() != QSettings::AccessError)
@@ -73,7 +73,7 @@ Language startLanguage(std::optional<Language> chosen, QSettings &settings,
 std::unique_ptr<QSettings> userSettings()
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QLatin1String(ProgramName), QLatin1String(ProgramName));
+                                       QLatin1String(kProgramName), QLatin1String(kProgramName));
 }
 
 void rememberLanguageSwitches(MainWindow &window)
@@ -85,7 +85,7 @@ void rememberLanguageSwitches(MainWindow &window)
                              return;
                          toldOnce = true;
                          std::fprintf(stderr, "%s: the language cannot be remembered: %s\n",
-                                      ProgramName, reason.toLocal8Bit().constData());
+                                      kProgramName, reason.toLocal8Bit().constData());
                      });
 }
 

@@ -33,7 +33,7 @@ void printTo(std::FILE *stream, const QString &text)
 
 void printProblem(const QString &text)
 {
-    printTo(stderr, QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), text));
+    printTo(stderr, QStringLiteral("%1: %2\n").arg(QLatin1String(kProgramName), text));
 }
 
 // What keeps a named catalogue folder from being read, or nothing.
@@ -151,7 +151,7 @@ int runProgram(int argc, char *argv[], const MainWindowShown &shown)
         printProblem(options.error);
         printTo(stderr,
                 QStringLiteral("Try '%1 --help' for more information.\n")
-                    .arg(QLatin1String(ProgramName)));
+                    .arg(QLatin1String(kProgramName)));
         return 2;
     case CommandLine::Action::Run:
         break;
@@ -166,7 +166,7 @@ int runProgram(int argc, char *argv[], const MainWindowShown &shown)
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QLatin1String(ProgramName));
+    QApplication::setApplicationName(QLatin1String(kProgramName));
     QApplication::setApplicationVersion(QLatin1String(Version));
     // Desktops match the windows to the installed menu entry by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(AppId));

@@ -11,7 +11,7 @@ namespace quenra::app {
 
 namespace {
 
-constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // A signal handler may do little more than write(2): it hands the signal's number to the event
 // loop through this pair of connected sockets.
@@ -46,10 +46,10 @@ QuitOnSignal::QuitOnSignal(QObject *parent) : QObject(parent)
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int i = 0; i < 3; ++i) {
-        ::sigaction(Signals[i], &action, &m_previous[i]);
+        ::sigaction(kSignals[i], &action, &m_previous[i]);
         // A signal ignored when the program started (nohup, a background job) stays ignored.
         if (m_previous[i].sa_handler == SIG_IGN)
-            ::sigaction(Signals[i], &m_previous[i], nullptr);
+            ::sigaction(kSignals[i], &m_previous[i], nullptr);
     }
 }
 
@@ -58,7 +58,7 @@ QuitOnSignal::~QuitOnSignal()
     if (!m_notifier)
         return;
     for (int i = 0; i < 3; ++i)
-        ::sigaction(Signals[i], &m_previous[i], nullptr);
+        ::sigaction(kSignals[i], &m_previous[i], nullptr);
     delete m_notifier;
     m_notifier = nullptr;
     for (int &socket : signalSockets) {

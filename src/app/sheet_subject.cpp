@@ -11,7 +11,7 @@ namespace quenra::app {
 
 namespace {
 
-constexpr int SeriesCount = 8; // Option7(0) to Option7(7); the sizes follow
+constexpr int kSeriesCount = 8; // Option7(0) to Option7(7); the sizes follow
 
 // The caption of the selected option among options, or empty.
 QString selectedCaption(const QList<QRadioButton *> &options)
@@ -32,8 +32,8 @@ capture::SheetSubject sheetSubjectOf(const MainWindow &window)
         subject.bearing = c.Text1->text().trimmed();
         return subject;
     }
-    const QList<QRadioButton *> series(c.Option7.begin(), c.Option7.begin() + SeriesCount);
-    const QList<QRadioButton *> sizes(c.Option7.begin() + SeriesCount, c.Option7.end());
+    const QList<QRadioButton *> series(c.Option7.begin(), c.Option7.begin() + kSeriesCount);
+    const QList<QRadioButton *> sizes(c.Option7.begin() + kSeriesCount, c.Option7.end());
     QString size;
     const int sizeIndex = toolkit::firstSelectedOption(sizes);
     // A size the series does not have is greyed out and not part of the choice.

@@ -14,24 +14,24 @@ namespace quenra {
 
 namespace {
 
-constexpr int ClientLeftTwips = 108;
-constexpr int ClientTopTwips = 432;
-constexpr int ClientWidthTwips = 5640;
-constexpr int ClientHeightTwips = 5628;
+constexpr int kClientLeftTwips = 108;
+constexpr int kClientTopTwips = 432;
+constexpr int kClientWidthTwips = 5640;
+constexpr int kClientHeightTwips = 5628;
 
 } // namespace
 
 QImage BigPictureWindow::enlargedPicture(int k)
 {
-    if (k < 0 || k >= PictureCount)
+    if (k < 0 || k >= kPictureCount)
         return QImage();
     // Drawn once per run (again only if the screen's pixel ratio changes): every load shows
     // all thirteen.
-    static std::array<QImage, PictureCount> rendered;
+    static std::array<QImage, kPictureCount> rendered;
     const qreal ratio = toolkit::screenPixelRatio();
     if (rendered[k].isNull() || rendered[k].devicePixelRatio() != ratio)
         rendered[k] = toolkit::renderSvgPicture(
-            pictures::bearingPicture(k), QSize(PicturePixels, PicturePixels), Qt::white, ratio);
+            pictures::bearingPicture(k), QSize(kPicturePixels, kPicturePixels), Qt::white, ratio);
     return rendered[k];
 }
 
@@ -45,10 +45,10 @@ BigPictureWindow::BigPictureWindow(PictureIndexSource pictureIndex)
     setAttribute(Qt::WA_DeleteOnClose);
     // Esc closes it, as it closes the parameter sheet.
     closeOnEscape(this);
-    toolkit::setTwipGeometry(this, ClientLeftTwips, ClientTopTwips, ClientWidthTwips,
-                             ClientHeightTwips);
+    toolkit::setTwipGeometry(this, kClientLeftTwips, kClientTopTwips, kClientWidthTwips,
+                             kClientHeightTwips);
 
-    for (int k = 0; k < PictureCount; ++k) {
+    for (int k = 0; k < kPictureCount; ++k) {
         auto *picture = new toolkit::PictureBox(this);
         picture->setObjectName(toolkit::controlArrayName(QStringLiteral("Image100"), k));
         picture->setStretch(true);
@@ -66,7 +66,7 @@ BigPictureWindow::BigPictureWindow(PictureIndexSource pictureIndex)
     setWindowTitle(QString());
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(FollowIntervalMs);
+    m_timer1->setInterval(kFollowIntervalMs);
     connect(m_timer1, &QTimer::timeout, this, &BigPictureWindow::onTimer1Tick);
     m_timer1->start();
 }
@@ -101,7 +101,7 @@ void BigPictureWindow::followSelection()
     if (!m_image100.back())
         return;
     const int k = m_pictureIndex();
-    for (int i = 0; i < PictureCount; ++i) {
+    for (int i = 0; i < kPictureCount; ++i) {
         if (i != k)
             m_image100[i]->hide();
     }
@@ -134,10 +134,10 @@ void BigPictureWindow::storeAppliedState(int k)
     m_appliedIndex = k;
 }
 
-// A PictureIndex outside 0 to 12 has no picture: then none is shown.
+// An index outside 0 to 12 has no picture: then none is shown.
 toolkit::PictureBox *BigPictureWindow::image100(int k) const
 {
-    return k >= 0 && k < PictureCount ? m_image100[k] : nullptr;
+    return k >= 0 && k < kPictureCount ? m_image100[k] : nullptr;
 }
 
 } // namespace quenra

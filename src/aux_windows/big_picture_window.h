@@ -24,11 +24,11 @@ class BigPictureWindow : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int PictureCount = 13;
-    static constexpr int FollowIntervalMs = 400;
-    static constexpr int PicturePixels = 470;
+    static constexpr int kPictureCount = 13;
+    static constexpr int kFollowIntervalMs = 400;
+    static constexpr int kPicturePixels = 470;
 
-    // Where the window reads the index of the picture to show (PictureIndex: 0 to 4 the bearing
+    // Where the window reads the index of the picture to show (the main window's pictureIndex(): 0 to 4 the bearing
     // types, 5 to 12 the motor series), at its load and at every tick.
     using PictureIndexSource = std::function<int()>;
 
@@ -48,7 +48,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Loading shows the picture PictureIndex over the whole client area and starts Timer1.
+    // Loading shows the chosen picture over the whole client area and starts Timer1.
     explicit BigPictureWindow(PictureIndexSource pictureIndex);
 
     void onTimer1Tick();
@@ -58,7 +58,7 @@ private:
     toolkit::PictureBox *image100(int k) const;
 
     PictureIndexSource m_pictureIndex;
-    std::array<toolkit::PictureBox *, PictureCount> m_image100 {};
+    std::array<toolkit::PictureBox *, kPictureCount> m_image100 {};
     QTimer *m_timer1;
     // The outer size (twips) and picture index last applied to the layout.
     int m_appliedOuterWidth = 0;

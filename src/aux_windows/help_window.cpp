@@ -19,20 +19,20 @@ namespace quenra {
 
 namespace {
 
-const QSize SymbolPixels(225, 225);
+const QSize kSymbolPixels(225, 225);
 // The text's place at the design size: from its corner to the window's other edges, these
 // margins stay when the window is resized.
-constexpr int TextLeft = 960;
-constexpr int TextTop = 240;
-constexpr int TextWidth = 6012;
-constexpr int TextHeight = 2172;
-constexpr int WindowWidth = 7296;
-constexpr int WindowHeight = 2652;
+constexpr int kTextLeft = 960;
+constexpr int kTextTop = 240;
+constexpr int kTextWidth = 6012;
+constexpr int kTextHeight = 2172;
+constexpr int kWindowWidth = 7296;
+constexpr int kWindowHeight = 2652;
 
 // The paragraph's face: a Traditional Chinese UI typeface that also carries Latin letters.
 QFont paragraphFont()
 {
-    QFont font = toolkit::windowFont(toolkit::CaptionPoints);
+    QFont font = toolkit::windowFont(toolkit::kCaptionPoints);
     font.setFamilies({QStringLiteral("Microsoft JhengHei"), QStringLiteral("Noto Sans CJK TC"),
                       QStringLiteral("Carlito")});
     return font;
@@ -63,19 +63,19 @@ HelpWindow::HelpWindow(Language language)
     // Esc closes it, as it closes the parameter sheet.
     closeOnEscape(this);
     setWindowIcon(QIcon(QString::fromLatin1(pictures::WindowIcon)));
-    toolkit::setTwipSize(this, WindowWidth, WindowHeight);
+    toolkit::setTwipSize(this, kWindowWidth, kWindowHeight);
 
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setStretch(true);
     toolkit::setTwipGeometry(m_image1, 120, 240, 732, 732);
     // The symbol's corners take the window's face, as the picture was made against it.
-    const QImage symbol = toolkit::renderSvgPicture(pictures::HelpSymbol, SymbolPixels,
+    const QImage symbol = toolkit::renderSvgPicture(pictures::HelpSymbol, kSymbolPixels,
                                                     palette().color(QPalette::Window));
     m_image1->setPicture(QPixmap::fromImage(symbol), pictures::HelpSymbol);
 
     // A read-only text on the window's face that scrolls; the keyboard scrolls it too.
     m_label1->setObjectName(QStringLiteral("Label1"));
-    toolkit::setTwipGeometry(m_label1, TextLeft, TextTop, TextWidth, TextHeight);
+    toolkit::setTwipGeometry(m_label1, kTextLeft, kTextTop, kTextWidth, kTextHeight);
     m_label1->setFont(paragraphFont());
     m_label1->setFrameShape(QFrame::NoFrame);
     m_label1->setOpenLinks(false);
@@ -104,8 +104,8 @@ void HelpWindow::setLanguage(Language language)
 void HelpWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int right = toolkit::twipsToPixels(WindowWidth - TextLeft - TextWidth);
-    const int bottom = toolkit::twipsToPixels(WindowHeight - TextTop - TextHeight);
+    const int right = toolkit::twipsToPixels(kWindowWidth - kTextLeft - kTextWidth);
+    const int bottom = toolkit::twipsToPixels(kWindowHeight - kTextTop - kTextHeight);
     const QPoint corner = m_label1->pos();
     m_label1->resize(qMax(1, width() - corner.x() - right),
                      qMax(1, height() - corner.y() - bottom));

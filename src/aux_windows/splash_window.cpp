@@ -15,9 +15,9 @@ namespace quenra {
 
 namespace {
 
-constexpr int ClientWidthTwips = 10236;
-constexpr int ClientHeightTwips = 2184;
-const QSize WordmarkPixels(1022, 218);
+constexpr int kClientWidthTwips = 10236;
+constexpr int kClientHeightTwips = 2184;
+const QSize kWordmarkPixels(1022, 218);
 
 } // namespace
 
@@ -39,7 +39,7 @@ SplashWindow::SplashWindow(ClockText clock)
     // the last window of the program going away.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    toolkit::setTwipSize(this, ClientWidthTwips, ClientHeightTwips);
+    toolkit::setTwipSize(this, kClientWidthTwips, kClientHeightTwips);
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen) {
         QRect placed(QPoint(0, 0), size());
@@ -49,18 +49,18 @@ SplashWindow::SplashWindow(ClockText clock)
 
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setStretch(true);
-    toolkit::setTwipGeometry(m_image1, 0, 0, ClientWidthTwips, ClientHeightTwips);
+    toolkit::setTwipGeometry(m_image1, 0, 0, kClientWidthTwips, kClientHeightTwips);
     m_image1->setPicture(QPixmap::fromImage(toolkit::renderSvgPicture(pictures::SplashWordmark,
-                                                                      WordmarkPixels, Qt::white)),
+                                                                      kWordmarkPixels, Qt::white)),
                          pictures::SplashWordmark);
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(TickIntervalMs);
+    m_timer1->setInterval(kTickIntervalMs);
     connect(m_timer1, &QTimer::timeout, this, &SplashWindow::onTimer1Tick);
     m_timer1->start();
 
     m_waitPoll->setObjectName(QStringLiteral("waitPoll"));
-    m_waitPoll->setInterval(WaitPollMs);
+    m_waitPoll->setInterval(kWaitPollMs);
     connect(m_waitPoll, &QTimer::timeout, this, &SplashWindow::onWaitPoll);
 }
 

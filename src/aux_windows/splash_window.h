@@ -24,10 +24,10 @@ public:
     // The time of day as text to the second; only a change of the text matters to the waits.
     using ClockText = std::function<QString()>;
 
-    static constexpr int TickIntervalMs = 100;
+    static constexpr int kTickIntervalMs = 100;
     // How often a wait looks at the clock; short against a second, long enough to leave the
     // thread idle in between.
-    static constexpr int WaitPollMs = 10;
+    static constexpr int kWaitPollMs = 10;
 
     // The system's time of day, "HH:mm:ss" on the 24-hour clock.
     static QString systemClockText();

@@ -34,6 +34,8 @@ struct ConditionFactorTable
 // Multipliers of the bearing types, by their index in the bearing type list.
 struct BearingTypeMultiplier
 {
+    // Deep groove ball, self-aligning ball, cylindrical roller, taper roller, spherical roller:
+    // ball bearings take grease longest, the roller bearings of line contact least.
     static constexpr std::array<double, 5> byTypeIndex = {10, 7, 5, 1, 1};
     // No value for an index outside 0 to 4 (no type selected).
     static std::optional<double> forTypeIndex(int typeIndex);

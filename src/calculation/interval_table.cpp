@@ -31,7 +31,8 @@ std::vector<double> speedKeys()
     return keys;
 }
 
-// Cells whose stored value departs from the rule.
+// Cells whose stored value departs from the rule: the chart holds these four values, and the
+// intervals a plant has always been given follow the chart, not the rule.
 struct ExceptionCell
 {
     double speed;

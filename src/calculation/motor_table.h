@@ -18,7 +18,7 @@ class MotorDialTable
 public:
     static constexpr int kRowCount = 108;
 
-    // Fills the 108 rows (BuildMotorDialTable); until then every lookup fails. Building again
+    // Fills the 108 rows; until then every lookup fails. Building again
     // changes nothing.
     void build();
     bool isBuilt() const { return !m_rows.empty(); }

@@ -77,7 +77,7 @@ QString CaptureFolder::filePath(QString *reason)
         }
         m_folder = std::move(folder);
     }
-    return m_folder->filePath(QLatin1String(CaptureFileName));
+    return m_folder->filePath(QLatin1String(kCaptureFileName));
 }
 
 QString CaptureFolder::path() const

@@ -12,7 +12,7 @@ class QTemporaryDir;
 
 namespace quenra::capture {
 
-inline constexpr char CaptureFileName[] = "form_capture.bmp";
+inline constexpr char kCaptureFileName[] = "form_capture.bmp";
 
 // Where the private folder is made: the user's runtime folder ($XDG_RUNTIME_DIR) when it is a
 // folder of the user's that no one else may enter, else the temporary folder (TMPDIR when it

@@ -8,7 +8,7 @@ namespace quenra::capture {
 namespace {
 
 // A bearing number typed at length still leaves a name that file systems take.
-constexpr int LongestNamePart = 60;
+constexpr int kLongestNamePart = 60;
 
 QString safeNamePart(const QString &text)
 {
@@ -24,7 +24,7 @@ QString safeNamePart(const QString &text)
             gap = true;
         }
     }
-    part.truncate(LongestNamePart);
+    part.truncate(kLongestNamePart);
     // No name that hides the file or reads as an option.
     while (part.startsWith(QLatin1Char('.')) || part.startsWith(QLatin1Char('-')))
         part.remove(0, 1);

@@ -62,10 +62,10 @@ void SheetLayout::placeConditionsPanel()
     m_placed = true;
 
     tk::setTwipLeft(m_shown,
-                    tk::twipWidth(rightColumn) + tk::twipLeft(rightColumn) + PanelGapTwips);
+                    tk::twipWidth(rightColumn) + tk::twipLeft(rightColumn) + kPanelGapTwips);
     m_shown->show();
     m_other->hide();
-    tk::setTwipWidth(m_window, tk::twipWidth(m_shown) + tk::twipLeft(m_shown) + WindowMarginTwips);
+    tk::setTwipWidth(m_window, tk::twipWidth(m_shown) + tk::twipLeft(m_shown) + kWindowMarginTwips);
 }
 
 void SheetLayout::restore()

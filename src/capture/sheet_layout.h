@@ -16,8 +16,8 @@
 namespace quenra::capture {
 
 // Room between the right column and the panel placed beside it, and after the panel.
-inline constexpr int PanelGapTwips = 120;
-inline constexpr int WindowMarginTwips = 360;
+inline constexpr int kPanelGapTwips = 120;
+inline constexpr int kWindowMarginTwips = 360;
 
 // The parts of the main window the sheet moves, shows and holds; the window alone (the other
 // parts null) is pictured as it is.

@@ -12,8 +12,8 @@ namespace quenra::capture {
 
 namespace {
 
-constexpr int PdfResolution = 300;
-constexpr qreal PageMarginMm = 10.0;
+constexpr int kPdfResolution = 300;
+constexpr qreal kPageMarginMm = 10.0;
 
 void setReason(QString *reason, const QString &text)
 {
@@ -68,10 +68,10 @@ bool writeSheetPdf(const QImage &picture, const QString &path, QString *reason)
         QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("Parameter sheet"));
         writer.setCreator(QStringLiteral("quenra Calculation"));
-        writer.setResolution(PdfResolution);
+        writer.setResolution(kPdfResolution);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), sheetOrientation(picture),
-                        QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
+                        QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
                         QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&writer)) {

@@ -26,7 +26,7 @@ namespace {
 
 const QColor ScreenColour(32, 32, 32);
 const QColor TextColour(230, 230, 230);
-constexpr qreal HeadingScale = 1.25;
+constexpr qreal kHeadingScale = 1.25;
 
 QString documentsFolder()
 {
@@ -83,7 +83,7 @@ private:
 
 SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setObjectName(QLatin1String(ObjectName));
+    setObjectName(QLatin1String(kObjectName));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ScreenColour);
     colours.setColor(QPalette::WindowText, TextColour);
@@ -97,7 +97,7 @@ SheetPreview::SheetPreview(QWidget *parent) : QWidget(parent, Qt::Window)
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont headingFont = m_heading->font();
-    headingFont.setPointSizeF(headingFont.pointSizeF() * HeadingScale);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * kHeadingScale);
     headingFont.setBold(true);
     m_heading->setFont(headingFont);
     auto *print = m_print = barButton(QString(), "sheet_print", this);

@@ -22,7 +22,7 @@ class SheetPreview : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr char ObjectName[] = "sheet_preview";
+    static constexpr char kObjectName[] = "sheet_preview";
 
     // A window of its own that closes with its parent.
     explicit SheetPreview(QWidget *parent = nullptr);

@@ -9,7 +9,7 @@ QString sheetText(SheetText text, Language language)
         const char *english;
         const char *chinese;
     };
-    static constexpr Words Texts[] = {
+    static constexpr Words kTexts[] = {
         {"Parameter sheet", "參數表"},
         {"Print...", "列印..."},
         {"Save as PDF...", "存成 PDF..."},
@@ -22,7 +22,7 @@ QString sheetText(SheetText text, Language language)
         {"The parameter sheet %1 could not be shown: %2.", "參數表 %1 無法顯示：%2。"},
         {"The parameter sheet could not be saved: %1.", "參數表無法儲存：%1。"},
     };
-    const Words &words = Texts[static_cast<int>(text)];
+    const Words &words = kTexts[static_cast<int>(text)];
     return QString::fromUtf8(language == Language::Chinese ? words.chinese : words.english);
 }
 

@@ -9,10 +9,10 @@ namespace quenra::capture {
 
 namespace {
 
-constexpr int PaletteSize = 256;
+constexpr int kPaletteSize = 256;
 // The layout's resolution, 12 twips to a pixel, kept in the picture so that a printed sheet
 // can tell its natural size.
-constexpr int LayoutDotsPerMetre = 4724; // 120 dots per inch
+constexpr int kLayoutDotsPerMetre = 4724; // 120 dots per inch
 
 } // namespace
 
@@ -53,13 +53,13 @@ QImage MakeBitmapPicture(const QImage &bitmap, const QList<QRgb> &palette)
 {
     if (bitmap.isNull())
         return QImage();
-    QImage picture = palette.size() == PaletteSize
+    QImage picture = palette.size() == kPaletteSize
         ? bitmap.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither)
         : bitmap.convertToFormat(QImage::Format_RGB32);
     // A deep copy: the picture shares its pixels with nobody.
     picture.detach();
-    picture.setDotsPerMeterX(LayoutDotsPerMetre);
-    picture.setDotsPerMeterY(LayoutDotsPerMetre);
+    picture.setDotsPerMeterX(kLayoutDotsPerMetre);
+    picture.setDotsPerMeterY(kLayoutDotsPerMetre);
     return picture;
 }
 

@@ -16,9 +16,9 @@ namespace {
 
 // A window manager frame with less room than this above the client area has no readable
 // caption; the window then gets a frame of ours.
-constexpr int MinimumTitleHeight = 16;
+constexpr int kMinimumTitleHeight = 16;
 // Time the window manager gets to redraw its frame after the window was moved and widened.
-constexpr int WindowManagerSettleMs = 120;
+constexpr int kWindowManagerSettleMs = 120;
 
 // Only an X11 session lets a program read the screen where the window manager draws; on
 // other platforms (offscreen, Wayland's own decorations) the frame is ours.
@@ -30,7 +30,7 @@ bool screenShowsFrame(const QWidget *window)
         return false;
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    return frame != client && client.top() - frame.top() >= MinimumTitleHeight;
+    return frame != client && client.top() - frame.top() >= kMinimumTitleHeight;
 }
 
 QStyleOptionTitleBar titleBarOption(const QWidget *window, const QRect &rect)
@@ -67,7 +67,7 @@ int ownBorderWidth(const QWidget *window)
 int ownTitleHeight(const QWidget *window)
 {
     const QStyleOptionTitleBar option = titleBarOption(window, QRect());
-    return qMax(MinimumTitleHeight,
+    return qMax(kMinimumTitleHeight,
                 window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, nullptr));
 }
 
@@ -103,7 +103,7 @@ void waitForWindowManager()
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < WindowManagerSettleMs)
+    while (clock.elapsed() < kWindowManagerSettleMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 

@@ -11,8 +11,8 @@ namespace quenra {
 
 struct MainWindowControls;
 
-inline constexpr int BearingPictureLeft = 720;
-inline constexpr int BearingPictureTop = 480;
+inline constexpr int kBearingPictureLeft = 720;
+inline constexpr int kBearingPictureTop = 480;
 
 void buildBearingPictures(QWidget *window, MainWindowControls &controls);
 

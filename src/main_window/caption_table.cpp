@@ -47,7 +47,7 @@ public:
         for (const QString &entry : table)
             m_texts.append(captionOf(entry, language));
     }
-    const QString &operator[](int entry) const { return m_texts.at(entry); }
+    const QString &operator[](std::size_t entry) const { return m_texts.at(qsizetype(entry)); }
 
 private:
     QStringList m_texts;
@@ -69,11 +69,12 @@ void setTitle(QGroupBox *frame, const QString &caption)
 
 void ApplyLanguage(const MainWindowControls &c, Language language)
 {
+    using namespace captions;
     const Captions t(language);
 
-    setTitle(c.Frame1[0], t[0]);
-    setCaption(c.Label1[0], t[1]);
-    setCaption(c.Label1[1], t[2]);
+    setTitle(c.Frame1[0], t[kBearingSpecificationFrame]);
+    setCaption(c.Label1[0], t[kBearingNumber]);
+    setCaption(c.Label1[1], t[kBearingType]);
 
     // The bearing type the user chose stays chosen in the new language, so that K, the interval
     // and the picture keep describing the same bearing; the first fill selects the first type.
@@ -83,7 +84,10 @@ void ApplyLanguage(const MainWindowControls &c, Language language)
         const bool firstFill = c.Combo1->count() == 0;
         const int selected = toolkit::selectedListIndex(c.Combo1);
         const QString shownText = c.Combo1->currentText();
-        toolkit::replaceListItems(c.Combo1, {t[3], t[4], t[5], t[6], t[7]});
+        QStringList types;
+        for (std::size_t k = 0; k < 5; ++k)
+            types.append(t[kFirstBearingTypeName + k]);
+        toolkit::replaceListItems(c.Combo1, types);
         if (firstFill)
             c.Combo1->setCurrentIndex(0);
         else if (selected >= 0)
@@ -92,75 +96,64 @@ void ApplyLanguage(const MainWindowControls &c, Language language)
             c.Combo1->setEditText(shownText);
     }
 
-    for (int i = 2; i < 8; ++i)
-        setCaption(c.Label1[i], t[6 + i]);
+    // D, d and B, each with its unit.
+    for (std::size_t i = 0; i < 6; ++i)
+        setCaption(c.Label1[2 + i], t[kOutsideDiameter + i]);
 
-    setTitle(c.Frame1[1], t[14]);
-    setCaption(c.Option1[0], t[15]);
-    setCaption(c.Option1[1], t[16]);
+    setTitle(c.Frame1[1], t[kLubricationDuct]);
+    setCaption(c.Option1[0], t[kLubricationDuct + 1]);
+    setCaption(c.Option1[1], t[kLubricationDuct + 2]);
 
-    // From here on each entry goes to a General Bearing control and its Electric Motor twin.
-    setTitle(c.Frame1[2], t[17]);
-    setTitle(c.Frame1[8], t[17]);
-    for (int i = 0; i < 4; ++i) {
-        setCaption(c.Label2[i], t[18 + i]);
-        setCaption(c.Label2[7 - i], t[18 + i]);
+    // From here on each entry goes to a General Bearing control and its Electric Motor twin,
+    // whose captions count down in the label arrays.
+    setTitle(c.Frame1[2], t[kWorkingTerm]);
+    setTitle(c.Frame1[8], t[kWorkingTerm]);
+    for (std::size_t i = 0; i < 4; ++i) {
+        setCaption(c.Label2[i], t[kRotationSpeed + i]);
+        setCaption(c.Label2[7 - i], t[kRotationSpeed + i]);
     }
-    setTitle(c.Frame1[3], t[22]);
-    setTitle(c.Frame1[7], t[22]);
-    for (int i = 0; i < 4; ++i) {
-        setCaption(c.Label3[i], t[23 + i]);
-        setCaption(c.Label3[7 - i], t[23 + i]);
+    setTitle(c.Frame1[3], t[kQuantityFrame]);
+    setTitle(c.Frame1[7], t[kQuantityFrame]);
+    for (std::size_t i = 0; i < 4; ++i) {
+        setCaption(c.Label3[i], t[kReplenishingVolume + i]);
+        setCaption(c.Label3[7 - i], t[kReplenishingVolume + i]);
     }
-    setTitle(c.Frame1[4], t[27]);
-    setTitle(c.Frame1[6], t[27]);
-    for (int i = 0; i < 7; ++i) {
-        setCaption(c.Label4[i], t[28 + i]);
-        setCaption(c.Label4[13 - i], t[28 + i]);
+    setTitle(c.Frame1[4], t[kLubricatorSettingFrame]);
+    setTitle(c.Frame1[6], t[kLubricatorSettingFrame]);
+    for (std::size_t i = 0; i < 7; ++i) {
+        setCaption(c.Label4[i], t[kLubricator + i]);
+        setCaption(c.Label4[13 - i], t[kLubricator + i]);
     }
 
-    setTitle(c.Frame1[5], t[35]);
-    setTitle(c.Frame1[10], t[35]);
-    setTitle(c.Frame2[0], t[36]);
-    setTitle(c.Frame2[11], t[36]);
-    for (int i = 0; i < 4; ++i) {
-        setCaption(c.Option2[i], t[37 + i]);
-        setCaption(c.Option2[i + 4], t[37 + i]);
-    }
-    setTitle(c.Frame2[1], t[41]);
-    setTitle(c.Frame2[10], t[41]);
-    for (int i = 0; i < 4; ++i) {
-        setCaption(c.Option3[i], t[42 + i]);
-        setCaption(c.Option3[i + 4], t[42 + i]);
-    }
-    setTitle(c.Frame2[2], t[46]);
-    setTitle(c.Frame2[9], t[46]);
-    for (int i = 0; i < 4; ++i) {
-        setCaption(c.Option4[i], t[47 + i]);
-        setCaption(c.Option4[i + 4], t[47 + i]);
-    }
-    setTitle(c.Frame2[3], t[51]);
-    setTitle(c.Frame2[8], t[51]);
-    for (int i = 0; i < 3; ++i) {
-        setCaption(c.Option5[i], t[52 + i]);
-        setCaption(c.Option5[i + 3], t[52 + i]);
-    }
-    setTitle(c.Frame2[4], t[55]);
-    setTitle(c.Frame2[7], t[55]);
-    for (int i = 0; i < 3; ++i) {
-        setCaption(c.Option6[i], t[56 + i]);
-        setCaption(c.Option6[i + 3], t[56 + i]);
-    }
-    setTitle(c.Frame2[5], t[59]);
-    setTitle(c.Frame2[6], t[59]);
+    // The condition groups: the general set's frames count up in Frame2, the motor set's down;
+    // each option array holds the general set's options first.
+    setTitle(c.Frame1[5], t[kWorkingConditions]);
+    setTitle(c.Frame1[10], t[kWorkingConditions]);
+    const auto group = [&t](QGroupBox *general, QGroupBox *motor, std::size_t title,
+                            auto &options) {
+        setTitle(general, t[title]);
+        setTitle(motor, t[title]);
+        const std::size_t count = options.size() / 2;
+        for (std::size_t i = 0; i < count; ++i) {
+            setCaption(options[i], t[title + 1 + i]);
+            setCaption(options[i + count], t[title + 1 + i]);
+        }
+    };
+    group(c.Frame2[0], c.Frame2[11], kTemperature, c.Option2);
+    group(c.Frame2[1], c.Frame2[10], kContamination, c.Option3);
+    group(c.Frame2[2], c.Frame2[9], kMoisture, c.Option4);
+    group(c.Frame2[3], c.Frame2[8], kVibration, c.Option5);
+    group(c.Frame2[4], c.Frame2[7], kShaftOrientation, c.Option6);
+    setTitle(c.Frame2[5], t[kParameterAdjustment]);
+    setTitle(c.Frame2[6], t[kParameterAdjustment]);
     // The same in both languages, and not in the table.
     setCaption(c.Label5, QStringLiteral("K:"));
     setCaption(c.Label6, QStringLiteral("K:"));
-    setCaption(c.Check1, t[60]);
-    setCaption(c.Check2, t[60]);
-    setTitle(c.Frame1[9], t[61]);
-    for (int i = 0; i < 23; ++i)
-        setCaption(c.Option7[i], t[62 + i]);
+    setCaption(c.Check1, t[kAdjustedK]);
+    setCaption(c.Check2, t[kAdjustedK]);
+    setTitle(c.Frame1[9], t[kBearingSpecification]);
+    for (std::size_t i = 0; i < c.Option7.size(); ++i)
+        setCaption(c.Option7[i], t[kFirstMotorOption + i]);
 
     const QString buttonCaption = workingConditionButtonCaption(language);
     setCaption(c.Check3, buttonCaption);

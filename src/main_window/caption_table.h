@@ -17,7 +17,6 @@ namespace quenra {
 
 struct MainWindowControls;
 
-inline constexpr int CaptionTableSize = 85;
 
 // The 85 entries, in order, each "English@Chinese".
 QStringList CaptionTable();
@@ -32,7 +31,7 @@ QString captionOf(const QString &entry, Language language);
 // working-conditions push button and Check3, the tooltips of the top bar's picture buttons and
 // the lubricator lists' "Other" entry. Then names the controls after their captions for screen
 // readers. Changes nothing but captions, tooltips and those names; does not repaint and does
-// not change LanguageMode.
+// not change the window's language.
 void ApplyLanguage(const MainWindowControls &controls, Language language);
 
 // The caption of the working-conditions push button and Check3.

@@ -15,18 +15,18 @@ using toolkit::controlArrayName;
 
 namespace {
 
-constexpr int FieldHeight = 336;
+constexpr int kFieldHeight = 336;
 
 void buildSpecification(QGroupBox *frame, MainWindowControls &c)
 {
     // Number and type take the wide inputs; the three dimensions have their unit after them.
     const int tops[5] = {300, 756, 1212, 1668, 2124};
     c.Label1[0] = look::rowCaption(frame, controlArrayName("Label1", 0),
-                                   Twips {60, tops[0], 1320, FieldHeight});
-    c.Text1 = look::textBox(frame, "Text1", Twips {1440, tops[0], 2520, FieldHeight});
+                                   Twips {60, tops[0], 1320, kFieldHeight});
+    c.Text1 = look::textBox(frame, "Text1", Twips {1440, tops[0], 2520, kFieldHeight});
     c.Label1[1] = look::rowCaption(frame, controlArrayName("Label1", 1),
-                                   Twips {60, tops[1], 1320, FieldHeight});
-    c.Combo1 = look::dropDownList(frame, "Combo1", Twips {1440, tops[1], 2520, FieldHeight});
+                                   Twips {60, tops[1], 1320, kFieldHeight});
+    c.Combo1 = look::dropDownList(frame, "Combo1", Twips {1440, tops[1], 2520, kFieldHeight});
 
     QLineEdit **dimensions[3] = {&c.Text2, &c.Text3, &c.Text4};
     const char *dimensionNames[3] = {"Text2", "Text3", "Text4"};
@@ -34,12 +34,12 @@ void buildSpecification(QGroupBox *frame, MainWindowControls &c)
         const int top = tops[row + 2];
         const int captionIndex = 2 + 2 * row;
         c.Label1[captionIndex] = look::rowCaption(frame, controlArrayName("Label1", captionIndex),
-                                                  Twips {60, top, 1860, FieldHeight});
+                                                  Twips {60, top, 1860, kFieldHeight});
         *dimensions[row] =
-            look::textBox(frame, dimensionNames[row], Twips {1980, top, 1140, FieldHeight});
+            look::textBox(frame, dimensionNames[row], Twips {1980, top, 1140, kFieldHeight});
         c.Label1[captionIndex + 1] =
             look::unitCaption(frame, controlArrayName("Label1", captionIndex + 1),
-                              Twips {3180, top, 600, FieldHeight});
+                              Twips {3180, top, 600, kFieldHeight});
     }
 }
 
@@ -47,10 +47,10 @@ void buildDuct(QGroupBox *frame, MainWindowControls &c)
 {
     c.Option1[0] =
         look::optionButton(frame, controlArrayName("Option1", 0),
-                           Twips {240, 300, 5280, FieldHeight}, false, look::windowColour());
+                           Twips {240, 300, 5280, kFieldHeight}, false, look::windowColour());
     c.Option1[1] =
         look::optionButton(frame, controlArrayName("Option1", 1),
-                           Twips {240, 744, 5280, FieldHeight}, false, look::windowColour());
+                           Twips {240, 744, 5280, kFieldHeight}, false, look::windowColour());
     c.Option1[0]->setChecked(true);
 }
 

@@ -16,10 +16,10 @@ namespace {
 
 using toolkit::PictureBox;
 
-constexpr int WorkingConditionPanels[] = {5, 10};
+constexpr int kWorkingConditionPanels[] = {5, 10};
 // The frames in reading order: the left column (either mode), the right column from the top
 // (General Bearing, then Electric Motor), the working conditions last.
-constexpr int FramesInReadingOrder[] = {0, 9, 1, 2, 3, 4, 8, 7, 6, 5, 10};
+constexpr int kFramesInReadingOrder[] = {0, 9, 1, 2, 3, 4, 8, 7, 6, 5, 10};
 
 bool isTabStop(const QWidget *widget)
 {
@@ -114,7 +114,7 @@ public:
     FocusOutOfSight(QWidget *window, const MainWindowControls &controls)
         : QObject(window), m_window(window), m_controls(controls)
     {
-        for (int panelIndex : WorkingConditionPanels) {
+        for (int panelIndex : kWorkingConditionPanels) {
             if (QWidget *panel = m_controls.Frame1[panelIndex])
                 panel->installEventFilter(this);
         }
@@ -190,7 +190,7 @@ void setReadingOrder(const MainWindowControls &c)
         c.Text6};
     for (PictureBox *picture : c.Image50)
         order.append(picture);
-    for (int frame : FramesInReadingOrder)
+    for (int frame : kFramesInReadingOrder)
         order.append(tabStopsIn(c.Frame1[frame]));
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

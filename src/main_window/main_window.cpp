@@ -50,23 +50,23 @@ namespace quenra {
 
 namespace {
 
-constexpr int TimerIntervalMs = 300;
+constexpr int kTimerIntervalMs = 300;
 // The window as stored: client area 108, 432 from the screen's corner, 16032 x 9372, with the
 // parked panels and pictures in the part that the start-up cuts off.
-constexpr int StoredLeft = 108;
-constexpr int StoredTop = 432;
-constexpr int StoredWidth = 16032;
-constexpr int StoredHeight = 9372;
-constexpr int StartUpWidth = 10308;
-constexpr int BottomMargin = 720;
-constexpr QSize BackgroundLogoPixels(1468, 381);
-constexpr QSize IconPixels(32, 32);
+constexpr int kStoredLeft = 108;
+constexpr int kStoredTop = 432;
+constexpr int kStoredWidth = 16032;
+constexpr int kStoredHeight = 9372;
+constexpr int kStartUpWidth = 10308;
+constexpr int kBottomMargin = 720;
+constexpr QSize kBackgroundLogoPixels(1468, 381);
+constexpr QSize kIconPixels(32, 32);
 
 QTimer *makeTimer(QObject *owner, const char *name)
 {
     auto *timer = new QTimer(owner);
     timer->setObjectName(name);
-    timer->setInterval(TimerIntervalMs);
+    timer->setInterval(kTimerIntervalMs);
     timer->start();
     return timer;
 }
@@ -88,11 +88,11 @@ void MainWindow::buildControls()
     setObjectName("main");
     setWindowTitle(QStringLiteral("quenra Calculation ") + QLatin1String(Version));
     setWindowIcon(
-        QIcon(QPixmap::fromImage(toolkit::renderSvgPicture(pictures::WindowIcon, IconPixels))));
+        QIcon(QPixmap::fromImage(toolkit::renderSvgPicture(pictures::WindowIcon, kIconPixels))));
     setFont(toolkit::windowFont());
-    toolkit::setTwipGeometry(this, StoredLeft, StoredTop, StoredWidth, StoredHeight);
+    toolkit::setTwipGeometry(this, kStoredLeft, kStoredTop, kStoredWidth, kStoredHeight);
     m_backgroundLogo = QPixmap::fromImage(
-        toolkit::renderSvgPicture(pictures::BackgroundLogo, BackgroundLogoPixels));
+        toolkit::renderSvgPicture(pictures::BackgroundLogo, kBackgroundLogoPixels));
 
     // Created in this order so that the working-conditions panels lie above the others.
     buildTopBar(this, m_controls);
@@ -162,20 +162,21 @@ void MainWindow::connectControls()
 // The band below the panels, the width of the window, with room for two lines.
 void MainWindow::buildReasonLine()
 {
-    constexpr int Left = 120;
-    constexpr int Gap = 48;
-    constexpr int Height = 624;
+    constexpr int kLeft = 120;
+    constexpr int kGap = 48;
+    constexpr int kHeight = 624;
     const QWidget *lowest = m_controls.Frame1[4];
     auto *line = new toolkit::CaptionLabel(this);
     line->setObjectName(QStringLiteral("reason_line"));
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    line->setFont(toolkit::windowFont(toolkit::ListPoints));
+    line->setFont(toolkit::windowFont(toolkit::kListPoints));
     QPalette palette = line->palette();
     palette.setColor(QPalette::WindowText, look::reasonColour());
     line->setPalette(palette);
-    toolkit::setTwipGeometry(line, Left, toolkit::twipTop(lowest) + toolkit::twipHeight(lowest) + Gap,
-                             StartUpWidth - 2 * Left, Height);
+    toolkit::setTwipGeometry(line, kLeft,
+                             toolkit::twipTop(lowest) + toolkit::twipHeight(lowest) + kGap,
+                             kStartUpWidth - 2 * kLeft, kHeight);
     m_controls.reason_line = line;
 }
 
@@ -185,9 +186,9 @@ void MainWindow::runStartUp(Language language)
 {
     const MainWindowControls &c = m_controls;
     toolkit::setFillColour(this, look::windowColour());
-    toolkit::setTwipWidth(this, StartUpWidth);
+    toolkit::setTwipWidth(this, kStartUpWidth);
     toolkit::setTwipHeight(
-        this, toolkit::twipHeight(c.Frame1[5]) + toolkit::twipTop(c.Frame1[1]) + BottomMargin);
+        this, toolkit::twipHeight(c.Frame1[5]) + toolkit::twipTop(c.Frame1[1]) + kBottomMargin);
     toolkit::setTwipTop(c.Frame1[5], toolkit::twipTop(c.Frame1[1]));
     toolkit::setTwipTop(c.Frame1[10], toolkit::twipTop(c.Frame1[1]));
 

@@ -53,8 +53,8 @@ public:
     // The index (0 to 22) of the Option7 button clicked last; none before the first click.
     std::optional<int> lastMotorOptionIndex() const { return m_lastMotorOptionIndex; }
 
-    // What the start-up read from the catalogue files: the line stores LubricatorLines and
-    // BearingSpecLines, and the entries of both lubricator lists. Empty when a file was missing.
+    // What the start-up read from the catalogue files: the lines of both catalogues and the
+    // entries of both lubricator lists. Empty when a file was missing.
     const CatalogueLoad &catalogues() const { return m_data.catalogues; }
     // Whether the start-up read both catalogues and built the tables; the panel is selected
     // either way.
@@ -75,7 +75,7 @@ public:
     void toggleWorkingConditions(); // click of modify_work_condition
     void ShowWorkingConditions(); // every change of Check3
     // Shows the picture of the bearing type selected in Combo1; with no type selected, the
-    // picture and PictureIndex stay as they were.
+    // picture and pictureIndex() stay as they were.
     void ShowBearingPicture();
     // Click of Option7(index): records it, shows a series' picture and enables its sizes.
     void SelectMotorOption(int index);

@@ -6,8 +6,8 @@ namespace quenra {
 
 namespace {
 
-constexpr int CaptionIndent = 8; // pixels from the left edge to the caption's background
-constexpr int CaptionPadding = 2;
+constexpr int kCaptionIndent = 8; // pixels from the left edge to the caption's background
+constexpr int kCaptionPadding = 2;
 
 } // namespace
 
@@ -38,12 +38,12 @@ void PanelFrame::paintEvent(QPaintEvent *)
     if (!captioned)
         return;
 
-    const QRect caption(CaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * CaptionPadding,
+    const QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
                         metrics.height());
     painter.fillRect(caption, fill);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(caption.adjusted(CaptionPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(caption.adjusted(kCaptionPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      title());
 }
 

@@ -10,7 +10,7 @@ namespace quenra {
 PanelSlide::PanelSlide(std::array<QWidget *, 2> panels, QWidget *window, QObject *parent)
     : QObject(parent), m_panels(panels), m_window(window)
 {
-    m_timer.setInterval(StepMs);
+    m_timer.setInterval(kStepMs);
     connect(&m_timer, &QTimer::timeout, this, &PanelSlide::step);
 }
 
@@ -39,7 +39,7 @@ void PanelSlide::step()
         return;
     }
     Run &run = m_runs.back();
-    const int next = run.left - SlideStep;
+    const int next = run.left - kSlideStep;
     if (next >= run.to) {
         run.left = next;
         moveTo(next);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The working-conditions panels sliding in over the right column: from their start they move
-// SlideStep twips to the left every 20 ms, on the toolkit's timer, and end at the column's
+// kSlideStep twips to the left every 20 ms, on the toolkit's timer, and end at the column's
 // left. The window stays live in between: a click may hide the panels or switch the mode, and
 // the slide goes on with whichever panel is shown by then. A slide started in the middle of
 // another runs first, then the other goes on from where it was, as the window always did.
@@ -21,13 +21,13 @@ class PanelSlide : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int SlideStep = 500; // twips a step
-    static constexpr int StepMs = 20;
+    static constexpr int kSlideStep = 500; // twips a step
+    static constexpr int kStepMs = 20;
 
     // Moves both panels (one of them shown) and repaints `window` after each step.
     PanelSlide(std::array<QWidget *, 2> panels, QWidget *window, QObject *parent);
 
-    // Puts both panels at `from` at once, then a step further every StepMs while they are right
+    // Puts both panels at `from` at once, then a step further every kStepMs while they are right
     // of `to`, and finally at `to`.
     void start(int from, int to);
     bool isRunning() const { return !m_runs.empty(); }

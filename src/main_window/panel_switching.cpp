@@ -22,9 +22,9 @@ namespace quenra {
 
 namespace {
 
-constexpr int HiddenConditionsLeft = 8400;
-constexpr int SeriesCount = 8;
-constexpr int FirstLimitedSize = 20; // "39 ~ 40"; with "41 ~ 44" and "45 ~ 48" not in every series
+constexpr int kHiddenConditionsLeft = 8400;
+constexpr int kSeriesCount = 8;
+constexpr int kFirstLimitedSize = 20; // "39 ~ 40"; with "41 ~ 44" and "45 ~ 48" not in every series
 
 bool isShown(const QWidget *widget)
 {
@@ -85,7 +85,7 @@ void MainWindow::SelectElectricMotor()
     setTimerEnabled(c.Timer1, false);
     setTimerEnabled(c.Timer2, true);
     const int series =
-        toolkit::firstSelectedOption({c.Option7.begin(), c.Option7.begin() + SeriesCount});
+        toolkit::firstSelectedOption({c.Option7.begin(), c.Option7.begin() + kSeriesCount});
     if (series >= 0)
         SelectMotorOption(series);
     if (m_reasonDisplay)
@@ -116,7 +116,7 @@ void MainWindow::ShowWorkingConditions()
     if (toolkit::checkValue(c.Check3) != 1) {
         for (QGroupBox *panel : {general, motor}) {
             panel->hide();
-            toolkit::setTwipLeft(panel, HiddenConditionsLeft);
+            toolkit::setTwipLeft(panel, kHiddenConditionsLeft);
         }
         return;
     }
@@ -153,7 +153,7 @@ void MainWindow::SelectMotorOption(int index)
     if (index < 0 || index >= int(c.Option7.size()))
         return;
     m_lastMotorOptionIndex = index;
-    if (index >= SeriesCount)
+    if (index >= kSeriesCount)
         return;
     const int picture = index + 5;
     showOnlyBearingPicture(c, picture);
@@ -163,11 +163,11 @@ void MainWindow::SelectMotorOption(int index)
     case 1:
     case 4:
     case 5:
-        for (int i = FirstLimitedSize; i < int(c.Option7.size()); ++i)
+        for (int i = kFirstLimitedSize; i < int(c.Option7.size()); ++i)
             c.Option7[i]->setEnabled(false);
         break;
     default:
-        for (int i = SeriesCount; i < int(c.Option7.size()); ++i)
+        for (int i = kSeriesCount; i < int(c.Option7.size()); ++i)
             c.Option7[i]->setEnabled(true);
         break;
     }

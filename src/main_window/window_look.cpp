@@ -70,7 +70,7 @@ QComboBox *dropDownList(QWidget *parent, const QString &name, Twips at)
 {
     auto *list = place(new QComboBox(parent), name, at);
     toolkit::setupDropDownList(list);
-    list->setFont(toolkit::windowFont(toolkit::ListPoints));
+    list->setFont(toolkit::windowFont(toolkit::kListPoints));
     toolkit::setFillColour(list, fieldColour());
     return list;
 }
@@ -80,7 +80,7 @@ QRadioButton *optionButton(QWidget *parent, const QString &name, Twips at, bool 
 {
     auto *button = place(new QRadioButton(parent), name, at);
     if (small)
-        button->setFont(toolkit::windowFont(toolkit::ListPoints));
+        button->setFont(toolkit::windowFont(toolkit::kListPoints));
     toolkit::setFillColour(button, fill);
     // Greyed out, but still readable on the coloured panels.
     QPalette palette = button->palette();

@@ -19,9 +19,9 @@ using toolkit::controlArrayName;
 
 namespace {
 
-constexpr int GroupLeft = 120;
-constexpr int GroupWidth = 5412;
-constexpr int GroupHeight = 852;
+constexpr int kGroupLeft = 120;
+constexpr int kGroupWidth = 5412;
+constexpr int kGroupHeight = 852;
 constexpr int GroupTops[6] = {240, 1080, 1920, 2760, 3600, 4440};
 
 // Where one set's controls go in the shared arrays.
@@ -74,7 +74,7 @@ void buildWorkingConditionsPanel(QWidget *window, MainWindowControls &c, Conditi
     QGroupBox *groups[6];
     for (int g = 0; g < 6; ++g) {
         groups[g] = look::frame(panel, controlArrayName("Frame2", s.groupIndexes[g]),
-                                Twips {GroupLeft, GroupTops[g], GroupWidth, GroupHeight}, fill);
+                                Twips {kGroupLeft, GroupTops[g], kGroupWidth, kGroupHeight}, fill);
         c.Frame2[s.groupIndexes[g]] = groups[g];
     }
 

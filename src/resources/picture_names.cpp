@@ -4,7 +4,7 @@ namespace quenra::pictures {
 
 QString bearingPicture(int index)
 {
-    if (index < 0 || index >= BearingPictureCount)
+    if (index < 0 || index >= kBearingPictureCount)
         return QString();
     return QStringLiteral(":/pictures/bearing_%1.svg").arg(index);
 }

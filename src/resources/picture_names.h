@@ -32,7 +32,7 @@ inline constexpr const char *HelpSymbol = ":/pictures/help_symbol.svg";
 // The bearing pictures: 0 to 4 the bearing types in the order of the bearing-type list, 5 to 12
 // the motor series 62XX, 72XX, NU2XX, 222XX, 63XX, 73XX, NU3XX, 232XX. Square drawings shown at
 // 235 x 235 px on the main window and at 470 x 470 px in the enlarged picture window.
-inline constexpr int BearingPictureCount = 13;
+inline constexpr int kBearingPictureCount = 13;
 
 // The resource path of bearing picture `index`; an empty path (no picture) outside 0 to 12.
 QString bearingPicture(int index);

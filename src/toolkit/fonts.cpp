@@ -9,7 +9,7 @@ namespace quenra::toolkit {
 
 int pointsToLayoutPixels(double points)
 {
-    return static_cast<int>(std::lround(points * LayoutDpi / 72.0));
+    return static_cast<int>(std::lround(points * kLayoutDpi / 72.0));
 }
 
 QFont windowFont(double points)

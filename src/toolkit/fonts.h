@@ -9,13 +9,13 @@
 
 namespace quenra::toolkit {
 
-inline constexpr double CaptionPoints = 10.2; // everything but the lists below
-inline constexpr double ListPoints = 9.0; // option buttons (but the duct options), drop-downs
-inline constexpr int LayoutDpi = 120;
+inline constexpr double kCaptionPoints = 10.2; // everything but the lists below
+inline constexpr double kListPoints = 9.0; // option buttons (but the duct options), drop-downs
+inline constexpr int kLayoutDpi = 120;
 
 // Nearest whole pixel size of a point size at the layout resolution.
 int pointsToLayoutPixels(double points);
 
-QFont windowFont(double points = CaptionPoints);
+QFont windowFont(double points = kCaptionPoints);
 
 } // namespace quenra::toolkit

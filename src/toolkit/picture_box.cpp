@@ -15,7 +15,7 @@ namespace {
 
 // The focus ring: a dark band that stands out on light pictures and on the light window
 // colours alike, with a white line inside it against dark pictures.
-constexpr int RingWidth = 2;
+constexpr int kRingWidth = 2;
 const QColor RingColour(16, 48, 112);
 const QColor RingInnerColour(255, 255, 255);
 
@@ -133,14 +133,14 @@ void PictureBox::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     const QRect outer = rect();
-    painter.fillRect(outer.x(), outer.y(), outer.width(), RingWidth, RingColour);
-    painter.fillRect(outer.x(), outer.bottom() - RingWidth + 1, outer.width(), RingWidth,
+    painter.fillRect(outer.x(), outer.y(), outer.width(), kRingWidth, RingColour);
+    painter.fillRect(outer.x(), outer.bottom() - kRingWidth + 1, outer.width(), kRingWidth,
                      RingColour);
-    painter.fillRect(outer.x(), outer.y(), RingWidth, outer.height(), RingColour);
-    painter.fillRect(outer.right() - RingWidth + 1, outer.y(), RingWidth, outer.height(),
+    painter.fillRect(outer.x(), outer.y(), kRingWidth, outer.height(), RingColour);
+    painter.fillRect(outer.right() - kRingWidth + 1, outer.y(), kRingWidth, outer.height(),
                      RingColour);
     painter.setPen(RingInnerColour);
-    painter.drawRect(outer.adjusted(RingWidth, RingWidth, -RingWidth - 1, -RingWidth - 1));
+    painter.drawRect(outer.adjusted(kRingWidth, kRingWidth, -kRingWidth - 1, -kRingWidth - 1));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -9,7 +9,7 @@ namespace quenra::toolkit {
 namespace {
 
 // Dynamic property holding the twip geometry last written, as a QRect of twips.
-constexpr char TwipGeometryProperty[] = "quenraTwipGeometry";
+constexpr char kTwipGeometryProperty[] = "quenraTwipGeometry";
 
 int twipsOrConverted(int remembered, bool hasRemembered, int pixels)
 {
@@ -20,7 +20,7 @@ int twipsOrConverted(int remembered, bool hasRemembered, int pixels)
 
 QRect currentTwips(const QWidget *widget)
 {
-    const QVariant stored = widget->property(TwipGeometryProperty);
+    const QVariant stored = widget->property(kTwipGeometryProperty);
     const bool has = stored.canConvert<QRect>();
     const QRect twips = stored.toRect();
     const QRect pixels = widget->geometry();
@@ -32,7 +32,7 @@ QRect currentTwips(const QWidget *widget)
 
 void applyTwips(QWidget *widget, const QRect &twips)
 {
-    widget->setProperty(TwipGeometryProperty, twips);
+    widget->setProperty(kTwipGeometryProperty, twips);
     widget->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()),
                         twipsToPixels(twips.width()), twipsToPixels(twips.height()));
 }

@@ -7,19 +7,19 @@ class QWidget;
 
 namespace quenra::toolkit {
 
-inline constexpr int TwipsPerPixel = 12;
+inline constexpr int kTwipsPerPixel = 12;
 
 // Nearest pixel, halves away from zero, so that a position and its mirror image stay mirrored
 // (-6 twips is -1 pixel, as 6 twips is 1 pixel).
 constexpr int twipsToPixels(int twips)
 {
-    const int half = TwipsPerPixel / 2;
-    return twips >= 0 ? (twips + half) / TwipsPerPixel : -((-twips + half) / TwipsPerPixel);
+    const int half = kTwipsPerPixel / 2;
+    return twips >= 0 ? (twips + half) / kTwipsPerPixel : -((-twips + half) / kTwipsPerPixel);
 }
 
 constexpr int pixelsToTwips(int pixels)
 {
-    return pixels * TwipsPerPixel;
+    return pixels * kTwipsPerPixel;
 }
 
 // Geometry of a child control relative to its container, or of a top-level window's client

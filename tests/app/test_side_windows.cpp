@@ -30,7 +30,7 @@ namespace tk = quenra::toolkit;
 namespace {
 
 // A tick of the enlarged picture is due within 400 ms; a busy machine gets a little more.
-constexpr int FollowTimeoutMs = BigPictureWindow::FollowIntervalMs + 150;
+constexpr int FollowTimeoutMs = BigPictureWindow::kFollowIntervalMs + 150;
 
 // A heading of the help text in each language.
 const QString EnglishHeading = QStringLiteral("How to use the window");

@@ -29,9 +29,9 @@ BigPictureWindow *openBigPicture()
     return BigPictureWindow::open(loadedBigPicture, [] { return chosenPicture; });
 }
 
-constexpr int Count = BigPictureWindow::PictureCount;
+constexpr int Count = BigPictureWindow::kPictureCount;
 // A tick is due within 400 ms; allow a busy machine a little more.
-constexpr int FollowTimeoutMs = BigPictureWindow::FollowIntervalMs + 150;
+constexpr int FollowTimeoutMs = BigPictureWindow::kFollowIntervalMs + 150;
 
 PictureBox *image100(QWidget *window, int k)
 {

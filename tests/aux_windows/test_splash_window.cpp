@@ -30,7 +30,7 @@ struct SetClock
 // Long enough for several looks at the clock.
 void letWaitsRun()
 {
-    QTest::qWait(6 * SplashWindow::WaitPollMs);
+    QTest::qWait(6 * SplashWindow::kWaitPollMs);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void TestSplashWindow::visibleDurationFollowsSecondBoundaries()
 
     QElapsedTimer elapsed;
     qint64 tickAt = -1;
-    const qint64 offset = phaseAtTickMs - SplashWindow::TickIntervalMs + period;
+    const qint64 offset = phaseAtTickMs - SplashWindow::kTickIntervalMs + period;
     auto clock = [&]() {
         const qint64 now = elapsed.elapsed();
         if (tickAt < 0)
@@ -137,7 +137,7 @@ void TestSplashWindow::visibleDurationFollowsSecondBoundaries()
     QTRY_VERIFY_WITH_TIMEOUT(finishedAt >= 0, 5000);
 
     // Timers may be up to 5 % early.
-    QVERIFY2(tickAt >= SplashWindow::TickIntervalMs * 95 / 100,
+    QVERIFY2(tickAt >= SplashWindow::kTickIntervalMs * 95 / 100,
              qPrintable(QString::number(tickAt)));
     // Up to the next boundary, then one whole second.
     const qint64 expected = (period - (tickAt + offset) % period) + period;

@@ -85,7 +85,7 @@ inline tk::PictureBox *image100(QWidget *bigPicture, int k)
 inline QList<int> shownEnlargedPictures(QWidget *bigPicture)
 {
     QList<int> shown;
-    for (int k = 0; k < BigPictureWindow::PictureCount; ++k) {
+    for (int k = 0; k < BigPictureWindow::kPictureCount; ++k) {
         if (image100(bigPicture, k)->isVisibleTo(bigPicture))
             shown.append(k);
     }

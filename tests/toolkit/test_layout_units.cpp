@@ -121,8 +121,8 @@ void TestLayoutUnits::fontPixelSizes_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<int>("pixels");
 
-    QTest::newRow("captions 10.2 pt") << CaptionPoints << 17;
-    QTest::newRow("lists 9 pt") << ListPoints << 15;
+    QTest::newRow("captions 10.2 pt") << kCaptionPoints << 17;
+    QTest::newRow("lists 9 pt") << kListPoints << 15;
     QTest::newRow("12 pt") << 12.0 << 20;
 }
 

@@ -5,7 +5,7 @@
 // changed, asks the engine for the point and rewrites, in a fixed order, only the results
 // whose inputs changed.
 
-#include "main_window/cycles/k_source.h"
+#include "main_window/cycles/k_reader.h"
 
 #include <QString>
 #include <optional>
@@ -62,7 +62,7 @@ public:
 
     void tick();
 
-    // The condition factor the last tick used (GeneralK); none before the first tick.
+    // The condition factor the last tick used; none before the first tick.
     std::optional<double> k() const { return m_k; }
 
 private:

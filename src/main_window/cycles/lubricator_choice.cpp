@@ -11,12 +11,12 @@ namespace quenra {
 namespace {
 
 // The item data that marks the "Other" entry; the entries the catalogue gives carry none.
-constexpr int OtherEntryRole = Qt::UserRole + 1;
+constexpr int kOtherEntryRole = Qt::UserRole + 1;
 
 int otherEntryIndex(const QComboBox *list)
 {
     const int last = list ? list->count() - 1 : -1;
-    return last >= 0 && list->itemData(last, OtherEntryRole).toBool() ? last : -1;
+    return last >= 0 && list->itemData(last, kOtherEntryRole).toBool() ? last : -1;
 }
 
 } // namespace
@@ -29,6 +29,8 @@ QString devicePicturePath(const QString &fileName)
 
 void showLubricatorPicture(toolkit::PictureBox *picture, const QString &name, bool otherEntry)
 {
+    // A catalogue lubricator whose name starts as "Other" does is taken for one without a
+    // picture of its own, as the pictures always were.
     if (otherEntry || name.left(3) == QStringLiteral("Oth"))
         picture->clearPicture();
     else
@@ -38,7 +40,7 @@ void showLubricatorPicture(toolkit::PictureBox *picture, const QString &name, bo
 void markOtherEntry(QComboBox *list)
 {
     if (list && list->count() > 0)
-        list->setItemData(list->count() - 1, true, OtherEntryRole);
+        list->setItemData(list->count() - 1, true, kOtherEntryRole);
 }
 
 bool isOtherEntry(const QComboBox *list)

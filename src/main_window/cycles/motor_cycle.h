@@ -5,7 +5,7 @@
 // changed, asks the engine for the point and rewrites the table's grease and interval, and
 // then the lubricator setting when a result or the capacity changed.
 
-#include "main_window/cycles/k_source.h"
+#include "main_window/cycles/k_reader.h"
 
 #include <QList>
 #include <QString>
@@ -45,7 +45,7 @@ struct MotorCycleControls
     toolkit::CaptionLabel *setting; // p2m
     toolkit::CaptionLabel *perDay; // p2dv
     toolkit::CaptionLabel *perMonth; // p2mv
-    // LastMotorOptionIndex, kept by the window: the motor option clicked last, none before.
+    // The motor option clicked last, kept by the window; none before the first click.
     const std::optional<int> *lastOption;
 };
 
@@ -57,7 +57,7 @@ public:
 
     void tick();
 
-    // The condition factor the last tick used (MotorK); none before the first tick.
+    // The condition factor the last tick used; none before the first tick.
     std::optional<double> k() const { return m_k; }
 
 private:
@@ -65,7 +65,7 @@ private:
     const CalculationData &m_data;
     ResultReasons &m_reasons;
 
-    // What the previous tick saw (MotorCycleSnapshot); empty texts and option 0 stand for
+    // What the previous tick saw; empty texts and option 0 stand for
     // "nothing seen yet".
     struct Memory
     {

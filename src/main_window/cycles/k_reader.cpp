@@ -1,4 +1,4 @@
-#include "main_window/cycles/k_source.h"
+#include "main_window/cycles/k_reader.h"
 
 #include "calculation/condition_factor.h"
 #include "toolkit/caption_label.h"
