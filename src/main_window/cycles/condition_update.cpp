@@ -53,6 +53,8 @@ void ConditionUpdate::tick()
         return;
     m_running = true;
     writeReadOut();
+    // A cycle tick due meanwhile runs between the read-out and the new captions: each cycle
+    // reads its K once at its start, so the read-out shows the K it then used.
     toolkit::pumpEvents();
     writeGeneralK();
     writeMotorK();

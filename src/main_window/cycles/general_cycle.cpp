@@ -52,6 +52,8 @@ void GeneralCycle::tick()
     if (m_running)
         return;
     m_running = true;
+    // Events already waiting run first, so the tick reads what the user did up to now, and a
+    // K update due meanwhile has written its caption.
     toolkit::pumpEvents();
 
     // Nothing in the steps before the interval writes the K label or the adjusted-K box, so

@@ -58,6 +58,8 @@ void MotorCycle::tick()
     if (m_running)
         return;
     m_running = true;
+    // Events already waiting run first, so the tick reads what the user did up to now, and a
+    // K update due meanwhile has written its caption.
     toolkit::pumpEvents();
 
     const double k = m_kReader.read();
