@@ -3,8 +3,8 @@
 
 #include "calculation/bearing_lookup.h"
 #include "../fuzz_target.h"
-#include "catalogues/text_fields.h"
 #include "catalogues/catalogues.h"
+#include "catalogues/text_fields.h"
 
 using namespace quenra;
 using quenra::fuzz::check;
@@ -14,8 +14,8 @@ namespace {
 bool sameResult(const BearingLookupResult &a, const BearingLookupResult &b)
 {
     return a.found == b.found && a.foundAs == b.foundAs && a.sealed == b.sealed
-        && a.typeIndex == b.typeIndex && a.outsideDiameter == b.outsideDiameter
-        && a.bore == b.bore && a.width == b.width && a.ductFromSide == b.ductFromSide;
+        && a.typeIndex == b.typeIndex && a.outsideDiameter == b.outsideDiameter && a.bore == b.bore
+        && a.width == b.width && a.ductFromSide == b.ductFromSide;
 }
 
 std::string upperCase(std::string_view text)
@@ -73,8 +73,7 @@ QUENRA_FUZZ_TARGET(bearing_lookup)
     for (std::size_t i = 0; i < store.lines.size() && !first; ++i)
         if (fieldAt(store.lines[i], 0) == key)
             first = i;
-    check(catalogue.findExact(key) == first, "the index finds the first line with the number",
-          key);
+    check(catalogue.findExact(key) == first, "the index finds the first line with the number", key);
 
     const BearingLookupResult result = lookupBearing(catalogue, key);
     check(!first || (result.found && !result.foundAs),

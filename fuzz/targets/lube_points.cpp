@@ -56,8 +56,9 @@ void checkFeed(const Figure &volume, const Figure &interval, const FeedFigures &
     const std::optional<double> c = strictNumber(capacity);
     const bool mustFail = isFailure(volume.text) || leadingNumber(volume.text) == 0
         || isFailure(interval.text) || leadingNumber(interval.text) == 0 || !c || !(*c > 0);
-    check(!mustFail || isFailure(feed.setting), "no setting without a volume, an interval above "
-                                                "0 and a capacity above 0",
+    check(!mustFail || isFailure(feed.setting),
+          "no setting without a volume, an interval above "
+          "0 and a capacity above 0",
           feed.setting);
     if (isFailure(feed.setting)) {
         check(isFailure(feed.perDay) && isFailure(feed.perMonth),
@@ -78,8 +79,8 @@ void checkInterval(const Figure &interval)
           "an interval is the failure display or a whole number of hours", interval.text);
     // An interval of 0 says why it is 0; any other number needs no reason.
     const bool explained = isFailure(interval.text) || leadingNumber(interval.text) == 0;
-    check(interval.reason.has_value() == explained, "an interval has a reason just when it is - or 0",
-          interval.text);
+    check(interval.reason.has_value() == explained,
+          "an interval has a reason just when it is - or 0", interval.text);
 }
 
 void checkGeneral(const GeneralPointInput &input)

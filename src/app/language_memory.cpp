@@ -62,8 +62,7 @@ bool rememberLanguage(QSettings &settings, Language language, QString *reason)
     return false;
 }
 
-Language startLanguage(std::optional<Language> chosen, QSettings &settings,
-                       const QLocale &system)
+Language startLanguage(std::optional<Language> chosen, QSettings &settings, const QLocale &system)
 {
     if (chosen)
         return *chosen;

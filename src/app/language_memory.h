@@ -38,8 +38,7 @@ bool rememberLanguage(QSettings &settings, Language language, QString *reason = 
 
 // The language of a start: the one chosen on the command line, else the one remembered, else
 // the language of the system's locale.
-Language startLanguage(std::optional<Language> chosen, QSettings &settings,
-                       const QLocale &system);
+Language startLanguage(std::optional<Language> chosen, QSettings &settings, const QLocale &system);
 
 // The program's settings file of the user.
 std::unique_ptr<QSettings> userSettings();

@@ -7,10 +7,10 @@
 #include "app/quit_on_signal.h"
 #include "app/side_windows.h"
 #include "aux_windows/splash_window.h"
-#include "toolkit/stop_message.h"
 #include "main_window/main_window.h"
 #include "quenra/version.h"
 #include "resources/picture_names.h"
+#include "toolkit/stop_message.h"
 #include "toolkit/svg_picture.h"
 
 #include <QApplication>

@@ -10,7 +10,6 @@ namespace quenra::app {
 
 namespace {
 
-
 // The translation installed for the window: its child, which leaves the program with it.
 QTranslator *installedFor(const MainWindow &window)
 {

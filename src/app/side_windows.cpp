@@ -26,20 +26,16 @@ BigPictureWindow::PictureIndexSource pictureIndexOf(MainWindow &window)
 } // namespace
 
 SideWindows::SideWindows(MainWindow &window)
-    : QObject(&window),
-      m_window(window),
-      m_sheet(new capture::ParameterSheet(sheetPartsOf(window)))
+    : QObject(&window), m_window(window), m_sheet(new capture::ParameterSheet(sheetPartsOf(window)))
 {
-    connect(&window, &MainWindow::helpRequested, this, [this] {
-        HelpWindow::showOrRaise(m_help, m_window.language());
-    });
+    connect(&window, &MainWindow::helpRequested, this,
+            [this] { HelpWindow::showOrRaise(m_help, m_window.language()); });
     connect(&window, &MainWindow::languageChanged, this, [this](Language language) {
         if (m_help)
             m_help->setLanguage(language);
     });
-    connect(&window, &MainWindow::enlargedPictureRequested, this, [this] {
-        BigPictureWindow::open(m_bigPicture, pictureIndexOf(m_window));
-    });
+    connect(&window, &MainWindow::enlargedPictureRequested, this,
+            [this] { BigPictureWindow::open(m_bigPicture, pictureIndexOf(m_window)); });
     connect(&window, &MainWindow::parameterSheetRequested, this,
             [this] { m_sheet->print(sheetSubjectOf(m_window)); });
 }

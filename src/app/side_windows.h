@@ -4,9 +4,9 @@
 // window's language, which it follows while open, the enlarged bearing picture following the
 // main window's picture, and the parameter sheet of the main window. One object, a child of
 // the main window, owns them and takes them with it; the help and the enlarged picture are
-// windows of their own on the desktop, without a parent. The program's start makes it right after it
-// creates the main window; the tests of these windows make it for the real main window the
-// same way.
+// windows of their own on the desktop, without a parent. The program's start makes it right after
+// it creates the main window; the tests of these windows make it for the real main window the same
+// way.
 
 #include <QObject>
 #include <QPointer>

@@ -28,8 +28,8 @@ public:
     static constexpr int kFollowIntervalMs = 400;
     static constexpr int kPicturePixels = 470;
 
-    // Where the window reads the index of the picture to show (the main window's pictureIndex(): 0 to 4 the bearing
-    // types, 5 to 12 the motor series), at its load and at every tick.
+    // Where the window reads the index of the picture to show (the main window's pictureIndex(): 0
+    // to 4 the bearing types, 5 to 12 the motor series), at its load and at every tick.
     using PictureIndexSource = std::function<int()>;
 
     // The bearing picture's click: unloads the window `loaded` holds, if any, and loads into it

@@ -70,8 +70,7 @@ public:
     {
         if (isUnfilled(text)) {
             if (m_noCatalogue)
-                return reason(ReasonKind::NoCatalogue, PointField::BearingNumber,
-                              FieldNeed::None);
+                return reason(ReasonKind::NoCatalogue, PointField::BearingNumber, FieldNeed::None);
             if (m_point.numberStatus == NumberStatus::NotFound)
                 return reason(ReasonKind::NotInCatalogue, PointField::BearingNumber,
                               FieldNeed::Bearing, m_input.bearingNumber);
@@ -95,8 +94,9 @@ public:
 
     std::optional<Reason> volume() const
     {
-        for (const auto &[text, field] : {std::pair {&m_point.outsideDiameter, PointField::OutsideDiameter},
-                                          std::pair {&m_point.width, PointField::Width}}) {
+        for (const auto &[text, field] :
+             {std::pair {&m_point.outsideDiameter, PointField::OutsideDiameter},
+              std::pair {&m_point.width, PointField::Width}}) {
             if (auto unusable = dimension(*text, field))
                 return unusable;
             if (auto unusable = strictPositive(*text, field, FieldNeed::Length))
@@ -192,8 +192,8 @@ Figure interval(const GeneralPointInput &input, const CalculationData &data,
                 reason(ReasonKind::BeyondChart, PointField::Speed, FieldNeed::GeneralSpeed,
                        generalForm(leadingNumber(input.speed)),
                        generalForm(leadingNumber(point.bore)))};
-    return {computed.text, reason(ReasonKind::UnderAnHour, kField(input.k), FieldNeed::Factor,
-                                  point.kText)};
+    return {computed.text,
+            reason(ReasonKind::UnderAnHour, kField(input.k), FieldNeed::Factor, point.kText)};
 }
 
 } // namespace

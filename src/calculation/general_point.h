@@ -41,7 +41,7 @@ struct GeneralPointInput
 // How the bearing number was found in the catalogue.
 enum class NumberStatus { Unfilled, Exact, FoundAs, NotFound };
 
-struct GeneralPoint
+struct GeneralPoint : PointFigures
 {
     NumberStatus numberStatus = NumberStatus::Unfilled;
     std::string foundAs; // the catalogue's number, for FoundAs
@@ -53,15 +53,6 @@ struct GeneralPoint
     std::optional<int> typeIndex;
     std::string outsideDiameter, bore, width;
     bool ductFromSide = false;
-    std::string hours; // after the cap of 24
-    bool hoursCapped = false;
-    LubricatorInForce lubricator;
-    double k = 0;
-    std::string kText; // K as the read-out shows it
-
-    Figure volume; // ml
-    Figure interval; // hours
-    FeedFigures feed;
 };
 
 GeneralPoint computeGeneralPoint(const GeneralPointInput &input, const CalculationData &data);

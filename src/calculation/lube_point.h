@@ -1,9 +1,10 @@
 #pragma once
 
-// What both modes' lube points are given besides their bearing: the condition factor K and
-// the lubricator.
+// What both modes' lube points are given besides their bearing, the condition factor K and the
+// lubricator, and what they give beside it.
 
 #include "calculation/condition_factor.h"
+#include "calculation/point_reasons.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,21 @@ struct LubricatorInForce
     // What the capacity box shows once the lubricator was chosen, when the catalogue gives it.
     std::optional<std::string> capacityFromCatalogue;
     std::string capacity; // the text the setting is computed with
+};
+
+// What both modes' points give beside their bearing: the inputs in force once the lubricator is
+// chosen and the hours capped, K, and the results.
+struct PointFigures
+{
+    std::string hours; // after the cap of 24
+    bool hoursCapped = false;
+    LubricatorInForce lubricator;
+    double k = 0;
+    std::string kText; // K as the read-out shows it
+
+    Figure volume; // ml
+    Figure interval; // hours
+    FeedFigures feed;
 };
 
 } // namespace quenra

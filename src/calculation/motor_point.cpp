@@ -75,9 +75,8 @@ MotorPoint computeMotorPoint(const MotorPointInput &input, const CalculationData
         point.interval = failed(*noRow);
     } else {
         point.volume.text = LookupMotorGrease(data.motorTable, point.key);
-        std::optional<Reason> unusable =
-            leadingInRange(input.speed, PointField::Speed, FieldNeed::MotorSpeed, kSlowestSpeed,
-                           kUnlimited);
+        std::optional<Reason> unusable = leadingInRange(
+            input.speed, PointField::Speed, FieldNeed::MotorSpeed, kSlowestSpeed, kUnlimited);
         if (!unusable)
             unusable = hoursReason(point.hours);
         if (!unusable)
@@ -85,18 +84,15 @@ MotorPoint computeMotorPoint(const MotorPointInput &input, const CalculationData
         if (unusable) {
             point.interval = failed(*unusable);
         } else {
-            point.interval.text = LookupMotorInterval(data.motorTable, point.key, input.speed,
-                                                      point.k, point.hours);
+            point.interval.text =
+                LookupMotorInterval(data.motorTable, point.key, input.speed, point.k, point.hours);
             if (point.interval.text == kFailureText) {
                 // Only a result beyond a double is left: tiny hours or a huge K.
                 const bool fewHours = strictNumber(point.hours).value_or(0) < 1;
-                point.interval.reason =
-                    fewHours ? reason(ReasonKind::TooLarge, PointField::Hours, FieldNeed::Hours,
-                                      point.hours)
-                             : reason(ReasonKind::TooLarge, kField(input.k), FieldNeed::Factor,
-                                      point.kText);
-            }
-            else if (leadingNumber(point.interval.text) == 0)
+                point.interval.reason = fewHours
+                    ? reason(ReasonKind::TooLarge, PointField::Hours, FieldNeed::Hours, point.hours)
+                    : reason(ReasonKind::TooLarge, kField(input.k), FieldNeed::Factor, point.kText);
+            } else if (leadingNumber(point.interval.text) == 0)
                 point.interval.reason = reason(ReasonKind::UnderAnHour, kField(input.k),
                                                FieldNeed::Factor, point.kText);
         }

@@ -26,18 +26,9 @@ struct MotorPointInput
     LubricatorInput lubricator;
 };
 
-struct MotorPoint
+struct MotorPoint : PointFigures
 {
     std::string key; // the motor table key, as 62XX10; empty without series and size
-    std::string hours; // after the cap of 24
-    bool hoursCapped = false;
-    LubricatorInForce lubricator;
-    double k = 0;
-    std::string kText; // K as the read-out shows it
-
-    Figure volume; // ml
-    Figure interval; // hours
-    FeedFigures feed;
 };
 
 MotorPoint computeMotorPoint(const MotorPointInput &input, const CalculationData &data);

@@ -81,8 +81,8 @@ FeedFigures feedFigures(const Figure &volume, const Figure &interval, std::strin
     }
     // The labels hand their figures on as they show them, so the setting reads the shown texts.
     if (leadingNumber(volume.text) == 0) {
-        feed.reason = reason(ReasonKind::OutOfRange, PointField::Volume, FieldNeed::Length,
-                             volume.text);
+        feed.reason =
+            reason(ReasonKind::OutOfRange, PointField::Volume, FieldNeed::Length, volume.text);
         return feed;
     }
     if (const std::optional<Reason> unusable =

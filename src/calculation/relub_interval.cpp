@@ -8,8 +8,7 @@
 namespace quenra {
 
 RelubInterval computeRelubInterval(const RelubIntervalTable &table, std::string_view boreText,
-                                   std::string_view speedText, double k,
-                                   std::string_view hoursText)
+                                   std::string_view speedText, double k, std::string_view hoursText)
 {
     RelubInterval result {std::string(kFailureText), std::nullopt};
     const double bore = leadingNumber(boreText);

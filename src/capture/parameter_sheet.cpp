@@ -73,8 +73,7 @@ bool ParameterSheet::print(const SheetSubject &subject)
     m_running = false;
 
     if (path.isEmpty()) {
-        toolkit::stopMessage(mainWindow,
-                             sheetText(SheetText::NoFolder, language).arg(reason));
+        toolkit::stopMessage(mainWindow, sheetText(SheetText::NoFolder, language).arg(reason));
         return false;
     }
     if (!saved) {

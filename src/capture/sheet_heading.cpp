@@ -49,7 +49,7 @@ QString sheetHeading(const SheetSubject &subject, const QDateTime &taken)
 QString sheetPdfName(const SheetSubject &subject, const QDateTime &taken)
 {
     QStringList parts {subject.language == Language::Chinese ? QStringLiteral("參數表")
-                                                           : QStringLiteral("parameter-sheet")};
+                                                             : QStringLiteral("parameter-sheet")};
     const QString bearing = safeNamePart(subject.bearing);
     if (!bearing.isEmpty())
         parts.append(bearing);

@@ -216,9 +216,9 @@ void SheetPreview::askAndSavePdf()
 {
     if (m_picture.isNull())
         return;
-    QString path =
-        QFileDialog::getSaveFileName(this, sheetText(SheetText::SavePdfDialog, m_language),
-                                     suggestedPdfPath(), sheetText(SheetText::PdfFilter, m_language));
+    QString path = QFileDialog::getSaveFileName(
+        this, sheetText(SheetText::SavePdfDialog, m_language), suggestedPdfPath(),
+        sheetText(SheetText::PdfFilter, m_language));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -27,7 +27,8 @@ public:
     // A window of its own that closes with its parent.
     explicit SheetPreview(QWidget *parent = nullptr);
 
-    // The title, the buttons, the dialogs and the messages in the main window's language; English until set.
+    // The title, the buttons, the dialogs and the messages in the main window's language; English
+    // until set.
     void setLanguage(Language language);
 
     // Reads the picture file and shows it full-screen in front, under the heading; pdfName is

@@ -5,8 +5,8 @@
 #include "main_window/main_window_controls.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/drop_down_lists.h"
-#include "wording/caption_table.h"
 #include "toolkit/picture_box.h"
+#include "wording/caption_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,8 +182,7 @@ QString workingConditionButtonCaption(Language language)
 
 QString windowText(WindowText text, Language language)
 {
-    const std::string_view words =
-        windowWords(text, language);
+    const std::string_view words = windowWords(text, language);
     return QString::fromUtf8(words.data(), qsizetype(words.size()));
 }
 

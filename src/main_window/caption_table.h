@@ -17,7 +17,6 @@ namespace quenra {
 
 struct MainWindowControls;
 
-
 // The 85 entries, in order, each "English@Chinese".
 QStringList CaptionTable();
 

@@ -26,7 +26,8 @@ QString text(const char *entry, Language language)
 
 } // namespace
 
-QString missingCatalogueMessage(const QString &folder, const QStringList &fileNames, Language language)
+QString missingCatalogueMessage(const QString &folder, const QStringList &fileNames,
+                                Language language)
 {
     QStringList lines {text(FolderLine, language), QDir::toNativeSeparators(folder), QString()};
     for (const QString &name : fileNames) {

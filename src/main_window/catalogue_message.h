@@ -13,6 +13,7 @@ namespace quenra {
 // fileNames are the files that could not be read from folder, in the order they were read;
 // each is called missing when nothing of that name is in the folder, else unreadable.
 // language is the window's.
-QString missingCatalogueMessage(const QString &folder, const QStringList &fileNames, Language language);
+QString missingCatalogueMessage(const QString &folder, const QStringList &fileNames,
+                                Language language);
 
 } // namespace quenra

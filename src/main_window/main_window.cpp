@@ -3,7 +3,6 @@
 #include "main_window/bearing_pictures.h"
 #include "main_window/caption_table.h"
 #include "main_window/catalogue_message.h"
-#include "toolkit/stop_message.h"
 #include "main_window/cycle_controls.h"
 #include "main_window/cycles/calculations.h"
 #include "main_window/cycles/dial_picture.h"
@@ -14,8 +13,8 @@
 #include "main_window/number_box_marks.h"
 #include "main_window/panel_slide.h"
 #include "main_window/reason_display.h"
-#include "main_window/unfilled_selection.h"
 #include "main_window/top_bar.h"
+#include "main_window/unfilled_selection.h"
 #include "main_window/window_look.h"
 #include "main_window/working_conditions_panel.h"
 #include "quenra/version.h"
@@ -73,8 +72,7 @@ QTimer *makeTimer(QObject *owner, const char *name)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, Language language)
-    : QWidget(parent)
+MainWindow::MainWindow(QWidget *parent, Language language) : QWidget(parent)
 {
     buildControls();
     connectControls();
@@ -153,10 +151,9 @@ void MainWindow::connectControls()
         c, m_calculations->reasons(), *m_numberMarks,
         [this] { return m_language == Language::Chinese ? Language::Chinese : Language::English; },
         this);
-    selectUnfilledOnFocus(
-        {c.Text1, c.Text2, c.Text3, c.Text4, c.Text5, c.Text51, c.Text8, c.Text13, c.Text21,
-         c.Text20, c.Text17, c.Text22},
-        this);
+    selectUnfilledOnFocus({c.Text1, c.Text2, c.Text3, c.Text4, c.Text5, c.Text51, c.Text8, c.Text13,
+                           c.Text21, c.Text20, c.Text17, c.Text22},
+                          this);
 }
 
 // The band below the panels, the width of the window, with room for two lines.

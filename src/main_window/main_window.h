@@ -13,10 +13,10 @@
 // for through its signals, and its creator opens them, reading language() and
 // pictureIndex() for them.
 
-#include "wording/language.h"
 #include "calculation/calculation_data.h"
 #include "catalogues/catalogues.h"
 #include "main_window/main_window_controls.h"
+#include "wording/language.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -75,8 +75,7 @@ bool NumberBoxMarks::isUnfilled(const QString &text)
 
 QString NumberBoxMarks::partialReadNote(const QString &text, Reading reading, Language language)
 {
-    return QString::fromStdString(
-        partlyReadNote(text.toStdString(), reading, language));
+    return QString::fromStdString(partlyReadNote(text.toStdString(), reading, language));
 }
 
 } // namespace quenra

@@ -32,8 +32,7 @@ public:
 
     // Watches the bearing number, D, d and B, the speed and hours of both panels, both capacity
     // boxes and both adjusted-K boxes, and judges their present texts at once.
-    NumberBoxMarks(const MainWindowControls &controls, LanguageSource language,
-                   QObject *parent);
+    NumberBoxMarks(const MainWindowControls &controls, LanguageSource language, QObject *parent);
 
     // Rewrites the tooltips of the marked boxes in the language now in use.
     void applyLanguage();

@@ -134,7 +134,8 @@ void MainWindow::ShowWorkingConditions()
 // Moves both panels in from the right edge of the column, on the slide's timer.
 void MainWindow::slideWorkingConditionsIn()
 {
-    m_slide->start(toolkit::twipLeft(m_controls.Frame1[5]), toolkit::twipLeft(m_controls.Frame1[1]));
+    m_slide->start(toolkit::twipLeft(m_controls.Frame1[5]),
+                   toolkit::twipLeft(m_controls.Frame1[1]));
 }
 
 void MainWindow::ShowBearingPicture()

@@ -5,7 +5,6 @@
 #include "calculation/calculation_data.h"
 #include "plan/command_line.h"
 #include "plan/csv_writer.h"
-#include "calculation/calculation_data.h"
 #include "plan/plan_run.h"
 #include "plan/printed_plan.h"
 #include "quenra/version.h"

@@ -2,8 +2,8 @@
 // with their keys or with Space and Enter on their focused buttons, and closed again with Esc;
 // then the whole tour a keyboard user takes.
 
-#include "support/side_window_cleanup.h"
 #include "support/main_window_driver.h"
+#include "support/side_window_cleanup.h"
 
 #include "aux_windows/big_picture_window.h"
 #include "aux_windows/help_window.h"

@@ -217,7 +217,8 @@ void LanguageMemory::languageSurvivesRestart()
                                  "ELF\x02\x01\x01\x00\x00\x00\xff\xfe\x1b[[=\n",
                                  18));
     const int system = modeOf(languageOfLocale(systemLanguageLocale()));
-    const Start first = start(std::nullopt, [](MainWindow &window) { window.switchLanguage(Language::Chinese); });
+    const Start first =
+        start(std::nullopt, [](MainWindow &window) { window.switchLanguage(Language::Chinese); });
     QCOMPARE(first.languageMode, system);
     QCOMPARE(rememberedLanguage(*userSettings()), std::optional(Language::Chinese));
 
@@ -253,7 +254,8 @@ void LanguageMemory::qtWordsFollowLanguage()
     QVERIFY(qtTextsInChinese(*f.window));
     QVERIFY2(copy() != QStringLiteral("&Copy"), qPrintable(copy()));
     QVERIFY2(ok() != QStringLiteral("OK"), qPrintable(ok()));
-    f.window->switchLanguage(Language::Chinese); // the same language again: one translation, as before
+    f.window->switchLanguage(
+        Language::Chinese); // the same language again: one translation, as before
     QCOMPARE(f.window->findChildren<QTranslator *>().size(), 1);
 
     f.window->switchLanguage(Language::English);

@@ -272,7 +272,8 @@ void ProgramStart::userFolderCannotBeMade()
     QCOMPARE(m_messages->warnings().size(), 1);
     QVERIFY2(m_messages->warnings().first().contains(temp.filePath("data/quenra")),
              qPrintable(m_messages->warnings().first()));
-    QVERIFY2(m_messages->warnings().first().contains(sample), qPrintable(m_messages->warnings().first()));
+    QVERIFY2(m_messages->warnings().first().contains(sample),
+             qPrintable(m_messages->warnings().first()));
     QCOMPARE(QDir::currentPath(), sample);
     QCOMPARE(lubricatorsShown(), (QStringList {"LUB-A", "Other"}));
 }
@@ -284,7 +285,8 @@ void ProgramStart::noFolderToReadFrom()
     EnvironmentOverride dataHome("XDG_DATA_HOME", temp.filePath("data"));
     QVERIFY(!enterCatalogueFolder(options({"--user-catalogue"}), temp.filePath("no-sample")));
     QCOMPARE(m_messages->warnings().size(), 1);
-    QVERIFY2(m_messages->warnings().first().endsWith("the program stops."), qPrintable(m_messages->warnings().first()));
+    QVERIFY2(m_messages->warnings().first().endsWith("the program stops."),
+             qPrintable(m_messages->warnings().first()));
     QCOMPARE(QDir::currentPath(), m_startFolder);
 }
 

@@ -2,9 +2,9 @@
 // pixels instead of enlarging a picture drawn for an unscaled screen, so they stay sharp. With
 // QUENRA_SCREENSHOT_DIR set, the main window and the enlarged picture are saved as they look.
 
-#include "support/side_window_cleanup.h"
 #include "support/main_window_driver.h"
 #include "support/screenshot.h"
+#include "support/side_window_cleanup.h"
 
 #include "aux_windows/big_picture_window.h"
 #include "aux_windows/help_window.h"

@@ -3,8 +3,8 @@
 // picture, the parameter sheet from the print button; closing the main window; and the splash
 // handing over to the main window as the program's start does.
 
-#include "support/side_window_cleanup.h"
 #include "support/main_window_driver.h"
+#include "support/side_window_cleanup.h"
 
 #include "aux_windows/big_picture_window.h"
 #include "aux_windows/help_window.h"

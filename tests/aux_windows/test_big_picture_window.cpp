@@ -1,9 +1,9 @@
 // The enlarged bearing picture: the picture chosen on the main window, over the whole client
 // area, following the choice and the window's size within one tick of 400 ms.
 
-#include "support/side_window_cleanup.h"
 #include "aux_windows/big_picture_window.h"
 #include "support/screenshot.h"
+#include "support/side_window_cleanup.h"
 #include "toolkit/control_array.h"
 #include "toolkit/picture_box.h"
 

@@ -1,9 +1,9 @@
 // The help window: its text and title in the language it is given, one window at a time, the
 // text scrolling inside the design rectangle and following a language switch.
 
-#include "support/side_window_cleanup.h"
 #include "aux_windows/help_window.h"
 #include "support/screenshot.h"
+#include "support/side_window_cleanup.h"
 #include "toolkit/picture_box.h"
 
 #include <QApplication>

@@ -95,9 +95,8 @@ CalculationData sampleData()
     CalculationData data;
     data.catalogues.lubricators = readCatalogueBytes("LUB-A,120\nLUB-B,250\n", kLubricatorCapacity);
     data.catalogues.lubricatorEntries = {"LUB-A", "LUB-B", "Other"};
-    const LineStore bearings =
-        readCatalogueBytes("6204,1,47,20,14,1\nNU205,3,52,25,15,2\n22220,5,180,100,46,2\n",
-                           kBearingSpecCapacity);
+    const LineStore bearings = readCatalogueBytes(
+        "6204,1,47,20,14,1\nNU205,3,52,25,15,2\n22220,5,180,100,46,2\n", kBearingSpecCapacity);
     data.catalogues.bearings = BearingCatalogue(bearings.lines);
     data.intervalTable.build();
     data.motorTable.build();
@@ -206,14 +205,13 @@ void TestLubePoints::general_data()
         "out of range d 0.4");
     row("bore 1000", {"D=1100", "d=1000"}, "77 - - - -", "", "out of range d 1000",
         "out of range d 1000");
-    row("hours 0", {"hours=0"}, "3.29 - - - -", "", "out of range hours 0",
-        "out of range hours 0");
+    row("hours 0", {"hours=0"}, "3.29 - - - -", "", "out of range hours 0", "out of range hours 0");
     row("negative hours", {"hours=-8"}, "3.29 - - - -", "", "out of range hours -8",
         "out of range hours -8");
     row("hours capped", {"hours=30"}, "3.29 20815 12 0.33 10.0", "", "", "");
     row("K 0", {"K=0"}, "3.29 - - - -", "", "out of range K 0", "out of range K 0");
-    row("adjusted K negative", {"adjusted K=-1"}, "3.29 - - - -", "",
-        "out of range adjusted K -1", "out of range adjusted K -1");
+    row("adjusted K negative", {"adjusted K=-1"}, "3.29 - - - -", "", "out of range adjusted K -1",
+        "out of range adjusted K -1");
     row("adjusted K emptied", {"adjusted K="}, "3.29 - - - -", "", "missing adjusted K",
         "missing adjusted K");
     row("smallest K, a small interval", {"K=0.00018", "speed=20000"}, "3.29 0 - - -", "",
@@ -226,8 +224,7 @@ void TestLubePoints::general_data()
         "not a number capacity 120ml");
     row("need beyond half a month", {"Other=1", "speed=9000", "K=0.1"}, "3.29 26 - - -", "", "",
         "need exceeds capacity 1");
-    row("half a month", {"Other=60", "speed=9000", "K=0.1"}, "3.29 26 0.5 4.00 120.0", "", "",
-        "");
+    row("half a month", {"Other=60", "speed=9000", "K=0.1"}, "3.29 26 0.5 4.00 120.0", "", "", "");
 }
 
 void TestLubePoints::general()
@@ -286,9 +283,8 @@ void TestLubePoints::generalWithoutTables()
 {
     // A start-up that read no catalogue builds no chart: the interval says so.
     const CalculationData none;
-    const GeneralPoint point = computeGeneralPoint(generalInput({"number=", "D=47", "d=20",
-                                                                 "B=14"}),
-                                                   none);
+    const GeneralPoint point =
+        computeGeneralPoint(generalInput({"number=", "D=47", "d=20", "B=14"}), none);
     QCOMPARE(results(point.volume, point.interval, point.feed), QString("3.29 - - - -"));
     QCOMPARE(described(point.interval.reason), QString("no catalogue number"));
 }
@@ -304,15 +300,15 @@ void TestLubePoints::motor_data()
     QTest::addColumn<QString>("intervalReason");
     QTest::addColumn<QString>("feedReason");
     const auto row = [](const char *name, int series, int size, const char *speed,
-                        const char *hours, const char *k, const char *results,
-                        const char *interval, const char *feed) {
+                        const char *hours, const char *k, const char *results, const char *interval,
+                        const char *feed) {
         QTest::newRow(name) << series << size << QString(speed) << QString(hours) << QString(k)
                             << QString(results) << QString(interval) << QString(feed);
     };
 
     row("62XX 10 at 1800 rpm", 0, 0, "1800", "24", "1", "40 3000 12 0.33 10.0", "", "");
-    row("62XX 10 at 1800 rpm, 10 h, K 0.7", 0, 0, "1800", "10", "0.7", "40 5039 12 0.33 10.0",
-        "", "");
+    row("62XX 10 at 1800 rpm, 10 h, K 0.7", 0, 0, "1800", "10", "0.7", "40 5039 12 0.33 10.0", "",
+        "");
     row("no size yet", 0, -1, "1800", "24", "1", "- - - - -", "no motor size motor bearing",
         "no motor size motor bearing");
     row("a size the series lacks", 0, 12, "1800", "24", "1", "- - - - -",

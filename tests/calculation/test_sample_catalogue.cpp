@@ -35,8 +35,7 @@ void TestSampleCatalogue::numbersOfAPlant_data()
     QTest::addColumn<QString>("dimensions"); // D d B
     QTest::addColumn<int>("type"); // 1 to 5
 
-    const auto row = [](const char *printed, const char *number, const char *dimensions,
-                        int type) {
+    const auto row = [](const char *printed, const char *number, const char *dimensions, int type) {
         QTest::newRow(printed) << QString(printed) << QString(number) << QString(dimensions)
                                << type;
     };

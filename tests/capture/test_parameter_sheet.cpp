@@ -55,8 +55,8 @@ struct WindowState
         QWidget *main = window.window.get();
         state.position = main->pos();
         state.geometry = main->geometry();
-        state.twips = QRect(tk::twipLeft(main), tk::twipTop(main), tk::twipWidth(main),
-                            tk::twipHeight(main));
+        state.twips =
+            QRect(tk::twipLeft(main), tk::twipTop(main), tk::twipWidth(main), tk::twipHeight(main));
         for (int i = 0; i < 11; ++i) {
             QWidget *frame = window.frame(i);
             state.framesHidden.append(frame->isHidden());

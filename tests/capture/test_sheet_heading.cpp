@@ -77,8 +77,10 @@ private slots:
     void timeWrittenInFull()
     {
         const QDateTime taken(QDate(2027, 1, 2), QTime(9, 5, 1));
-        QCOMPARE(sheetHeading({"6204", Language::English}, taken), "Parameter sheet: 6204, 2027-01-02 09:05");
-        QCOMPARE(sheetPdfName({"6204", Language::English}, taken), "parameter-sheet_6204_2027-01-02_09-05.pdf");
+        QCOMPARE(sheetHeading({"6204", Language::English}, taken),
+                 "Parameter sheet: 6204, 2027-01-02 09:05");
+        QCOMPARE(sheetPdfName({"6204", Language::English}, taken),
+                 "parameter-sheet_6204_2027-01-02_09-05.pdf");
     }
 };
 

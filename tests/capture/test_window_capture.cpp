@@ -87,8 +87,8 @@ private slots:
     {
         QFETCH(QRect, rect);
         const QImage whole = CaptureFormWindow(m_window->window.get());
-        const QImage part =
-            CaptureWindowRect(m_window->window.get(), rect.x(), rect.y(), rect.width(), rect.height());
+        const QImage part = CaptureWindowRect(m_window->window.get(), rect.x(), rect.y(),
+                                              rect.width(), rect.height());
         QCOMPARE(part.size(), rect.size());
         // Inside the window the pixels are the window's, outside they are black.
         const QRect wholeRect = whole.rect();

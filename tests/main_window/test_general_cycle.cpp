@@ -434,8 +434,8 @@ void TestGeneralCycle::workedFigures_data()
     // A K of 0 gives no interval rather than one of 0 hours.
     QTest::newRow("K 0") << QStringList {"47", "14", "45", "1450", "0", "8", "120"} << true
                          << QStringList {"3.29", "-", "-", "-", "-"} << "";
-    QTest::newRow("d 1000") << QStringList {"1100", "14", "1000", "1450", "1", "24", "120"}
-                            << true << QStringList {"77", "-", "-", "-", "-"} << "";
+    QTest::newRow("d 1000") << QStringList {"1100", "14", "1000", "1450", "1", "24", "120"} << true
+                            << QStringList {"77", "-", "-", "-", "-"} << "";
     QTest::newRow("speed with unit")
         << QStringList {"47", "14", "45", "1450rpm", "1", "24", "120"} << true
         << QStringList {"3.29", "1267", "12", "0.33", "10.0"} << "m12.jpg";

@@ -419,8 +419,8 @@ void MainWindowStartUp::missingCatalogueMessage()
     QVERIFY(QDir().mkpath(folder));
     for (const QString &name : folders)
         QVERIFY(QDir(folder).mkdir(name));
-    QCOMPARE(quenra::missingCatalogueMessage(
-                 folder, files, language == 2 ? Language::Chinese : Language::English),
+    QCOMPARE(quenra::missingCatalogueMessage(folder, files,
+                                             language == 2 ? Language::Chinese : Language::English),
              message.arg(folder));
 }
 

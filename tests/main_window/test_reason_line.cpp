@@ -119,8 +119,8 @@ void TestReasonLine::generalPanel_data()
         "Text5");
     row("capacity 0", "en", {"Combo2=Other", "Text8=0"}, {"3.29", "20815", "-", "-", "-"},
         "Lubricator capacity: read 0; needs a number larger than 0 ml.", "Text8");
-    row("capacity 0, Chinese", "zh", {"Combo2=Other", "Text8=0"},
-        {"3.29", "20815", "-", "-", "-"}, "潤滑器容量：讀作 0，須為大於 0 ml 的數字。", "Text8");
+    row("capacity 0, Chinese", "zh", {"Combo2=Other", "Text8=0"}, {"3.29", "20815", "-", "-", "-"},
+        "潤滑器容量：讀作 0，須為大於 0 ml 的數字。", "Text8");
     row("need beyond half a month", "en", {"Combo2=Other", "Text8=1", "Text5=20000"},
         {"3.29", "765", "-", "-", "-"},
         "Lubricator capacity: 1 ml cannot feed the 0.10 ml/day needed, even at half a month; "
@@ -143,9 +143,10 @@ void TestReasonLine::generalPanel()
         const QString box = entry.section('=', 0, 0);
         const QString text = entry.section('=', 1);
         if (box.startsWith("Combo"))
-            f.choose(box, language == "zh" && text == "Other" ? f.control<QComboBox>(box)->itemText(
-                              f.control<QComboBox>(box)->count() - 1)
-                                                             : text);
+            f.choose(box,
+                     language == "zh" && text == "Other" ? f.control<QComboBox>(box)->itemText(
+                         f.control<QComboBox>(box)->count() - 1)
+                                                         : text);
         else
             f.type(box, text);
         f.settleGeneral();

@@ -47,8 +47,8 @@ public:
     capture::SheetParts parts() const
     {
         const MainWindowControls &c = window->controls();
-        return {window.get(), c.Frame1[1], c.Frame1[5], c.Frame1[10],
-                {c.Timer1, c.Timer2, c.Timer3K}};
+        return {
+            window.get(), c.Frame1[1], c.Frame1[5], c.Frame1[10], {c.Timer1, c.Timer2, c.Timer3K}};
     }
 
 private:

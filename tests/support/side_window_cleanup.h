@@ -23,7 +23,8 @@ inline void closeSideWindows()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         const QString name = window->objectName();
-        if (window->isVisible() && (name == QLatin1String("help") || name == QLatin1String("big_pic")))
+        if (window->isVisible()
+            && (name == QLatin1String("help") || name == QLatin1String("big_pic")))
             window->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

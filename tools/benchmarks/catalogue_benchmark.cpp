@@ -5,11 +5,11 @@
 // a temp folder)
 //
 // Each round reads the file plainly and loads both catalogues, which indexes the bearings, in
-// that order; the index is then built once more on its own, to show its part. The first round is shown on its own: it is what the program's start-up pays, with a
-// fresh heap. The medians over the later rounds follow, so that a stray slow round (another
-// process, a page fault storm) does not decide the figures. Every step is timed by the wall
-// clock and by the processor time the process used; on a busy machine the second is the
-// steadier of the two.
+// that order; the index is then built once more on its own, to show its part. The first round is
+// shown on its own: it is what the program's start-up pays, with a fresh heap. The medians over the
+// later rounds follow, so that a stray slow round (another process, a page fault storm) does not
+// decide the figures. Every step is timed by the wall clock and by the processor time the process
+// used; on a busy machine the second is the steadier of the two.
 
 #include "calculation/bearing_lookup.h"
 #include "catalogues/bearing_catalogue.h"
@@ -161,8 +161,7 @@ int main(int argc, char **argv)
     printRow("plain line-by-line read", first.plain, plain);
     printRow("load of both files, indexed", first.load, loaded);
     printRow("  of which the bearing index", first.index, indexed);
-    printRow("(load + index) / plain read", ratio(first.plain, first.load),
-             ratio(plain, loaded));
+    printRow("(load + index) / plain read", ratio(first.plain, first.load), ratio(plain, loaded));
     std::printf("\ntarget: (load + index) / plain read at most 3\n");
     std::printf("lookup of the last bearing:  %.2f us\n", lastUs);
     std::printf("lookup of a missing bearing: %.2f us\n", missingUs);

@@ -5,9 +5,9 @@
 //
 // Usage: plan_benchmark [points] [catalogue lines]   (default 100000 and 100000)
 
+#include "calculation/calculation_data.h"
 #include "plan/csv_reader.h"
 #include "plan/csv_writer.h"
-#include "calculation/calculation_data.h"
 #include "plan/plan_run.h"
 
 #include <sys/resource.h>

@@ -20,18 +20,15 @@ Calculations::Calculations(QObject *context, const CycleControls &c, const Calcu
 {
     QObject::connect(c.generalTimer, &QTimer::timeout, context, [this] { m_general.tick(); });
     QObject::connect(c.motorTimer, &QTimer::timeout, context, [this] { m_motor.tick(); });
-    QObject::connect(c.conditionTimer, &QTimer::timeout, context,
-                     [this] { m_conditions.tick(); });
+    QObject::connect(c.conditionTimer, &QTimer::timeout, context, [this] { m_conditions.tick(); });
 
     for (const AdjustedKControls &k : c.adjustedK) {
-        toolkit::connectCheckClick(k.adjust, [k] {
-            ConditionUpdate::adjustKClicked(k.adjust, k.adjustedK, k.computedK);
-        });
+        toolkit::connectCheckClick(
+            k.adjust, [k] { ConditionUpdate::adjustKClicked(k.adjust, k.adjustedK, k.computedK); });
     }
     for (const auto &[bar, hours] : c.hoursBars) {
-        toolkit::connectScrollChange(bar, [hours = hours](int value) {
-            hours->setText(QString::number(value));
-        });
+        toolkit::connectScrollChange(
+            bar, [hours = hours](int value) { hours->setText(QString::number(value)); });
     }
     for (const auto &[setting, dial] : c.dials)
         followSetting(setting, dial);

@@ -78,8 +78,8 @@ void ConditionUpdate::writeReadOut()
 
 void ConditionUpdate::writeGeneralK()
 {
-    const auto inputs =
-        std::pair(toolkit::selectedListIndex(m_c.bearingType), selectedPositions(m_c.generalOptions));
+    const auto inputs = std::pair(toolkit::selectedListIndex(m_c.bearingType),
+                                  selectedPositions(m_c.generalOptions));
     if (m_generalCache.inputs != inputs) {
         m_generalCache.inputs = inputs;
         m_generalCache.caption = toQt(generalKText(inputs.first, inputs.second));

@@ -13,7 +13,6 @@ namespace quenra {
 
 namespace {
 
-
 bool isFailure(const QString &caption)
 {
     return caption == QLatin1String(kFailureText.data(), kFailureText.size());

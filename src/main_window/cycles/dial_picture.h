@@ -22,7 +22,8 @@ class PictureBox;
 // Chinese the ".zh.jpg" picture is loaded instead when it can be; English takes the plain
 // one. A missing or unreadable picture file shows no
 // picture.
-void showDialPicture(toolkit::PictureBox *dial, const QString &caption, Language language = Language::English);
+void showDialPicture(toolkit::PictureBox *dial, const QString &caption,
+                     Language language = Language::English);
 
 // Keeps `dial` in step with every caption change of `setting`, inside the change itself, in
 // English until setDialLanguage says otherwise.

@@ -2,6 +2,7 @@
 
 #include "calculation/general_point.h"
 #include "main_window/cycles/lubricator_choice.h"
+#include "main_window/cycles/result_labels.h"
 #include "main_window/cycles/result_reasons.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/drop_down_lists.h"
@@ -17,25 +18,6 @@
 namespace quenra {
 
 using toolkit::CaptionLabel;
-
-namespace {
-
-std::string toStd(const QString &text)
-{
-    return text.toStdString();
-}
-
-QString toQt(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-void show(CaptionLabel *label, const std::string &text)
-{
-    label->setCaption(toQt(text));
-}
-
-} // namespace
 
 GeneralCycle::GeneralCycle(const GeneralCycleControls &controls, const CalculationData &data,
                            ResultReasons &reasons)
@@ -74,8 +56,7 @@ void GeneralCycle::tick()
             || k != m_memory.k;
     };
     const auto feedInputsChanged = [&] {
-        return m_c.volume->caption() != m_memory.volume
-            || m_c.capacity->text() != m_memory.capacity
+        return m_c.volume->caption() != m_memory.volume || m_c.capacity->text() != m_memory.capacity
             || m_c.interval->caption() != m_memory.interval;
     };
 
@@ -98,6 +79,7 @@ void GeneralCycle::tick()
         input.lubricator = {toStd(m_c.lubricator->currentText()), lubricatorChanged,
                             toStd(m_c.capacity->text())};
         const GeneralPoint point = computeGeneralPoint(input, m_data);
+        const ResultLabels labels {m_c.volume, m_c.interval, m_c.setting, m_c.perDay, m_c.perMonth};
 
         // The steps in their order: each compares what the steps before it may have written.
         if (lubricatorChanged) {
@@ -118,25 +100,14 @@ void GeneralCycle::tick()
             writeInterval = true;
         }
         if (writeVolume)
-            show(m_c.volume, point.volume.text);
+            labels.showVolume(point);
         if (writeInterval)
-            show(m_c.interval, point.interval.text);
+            labels.showInterval(point);
         if (feedInputsChanged()) {
-            show(m_c.setting, point.feed.setting);
-            show(m_c.perDay, point.feed.perDay);
-            show(m_c.perMonth, point.feed.perMonth);
+            labels.showFeed(point);
         }
 
-        // A label showing what the engine gave now takes its reason, also when the text stayed
-        // the same and only the reason for it changed.
-        PanelReasons reasons = m_reasons.general();
-        if (m_c.volume->caption() == toQt(point.volume.text))
-            reasons.volume = point.volume.reason;
-        if (m_c.interval->caption() == toQt(point.interval.text))
-            reasons.interval = point.interval.reason;
-        if (m_c.setting->caption() == toQt(point.feed.setting))
-            reasons.feed = point.feed.reason;
-        m_reasons.setGeneral(reasons);
+        m_reasons.setGeneral(labels.reasons(m_reasons.general(), point));
         m_reasons.setNumberNote({point.numberStatus, point.foundAs, point.sealed});
     }
 

@@ -3,6 +3,7 @@
 #include "calculation/motor_point.h"
 #include "calculation/working_hours.h"
 #include "main_window/cycles/lubricator_choice.h"
+#include "main_window/cycles/result_labels.h"
 #include "main_window/cycles/result_reasons.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/event_pump.h"
@@ -19,21 +20,6 @@ namespace quenra {
 using toolkit::CaptionLabel;
 
 namespace {
-
-std::string toStd(const QString &text)
-{
-    return text.toStdString();
-}
-
-QString toQt(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-void show(CaptionLabel *label, const std::string &text)
-{
-    label->setCaption(toQt(text));
-}
 
 std::optional<std::size_t> selected(const QList<QRadioButton *> &options)
 {
@@ -97,6 +83,7 @@ void MotorCycle::tick()
         input.lubricator = {toStd(m_c.lubricator->currentText()), lubricatorChanged,
                             toStd(m_c.capacity->text())};
         const MotorPoint point = computeMotorPoint(input, m_data);
+        const ResultLabels labels {m_c.volume, m_c.interval, m_c.setting, m_c.perDay, m_c.perMonth};
 
         if (lubricatorChanged) {
             if (point.lubricator.capacityFromCatalogue)
@@ -107,25 +94,14 @@ void MotorCycle::tick()
         // Without a series and a size there is nothing to look up: the results stay as they
         // are. (The window always keeps a series on.)
         if (inputsChanged && !point.key.empty()) {
-            show(m_c.volume, point.volume.text);
-            show(m_c.interval, point.interval.text);
+            labels.showVolume(point);
+            labels.showInterval(point);
         }
         if (outputsChanged()) {
-            show(m_c.setting, point.feed.setting);
-            show(m_c.perDay, point.feed.perDay);
-            show(m_c.perMonth, point.feed.perMonth);
+            labels.showFeed(point);
         }
 
-        // A label showing what the engine gave now takes its reason, also when the text stayed
-        // the same and only the reason for it changed.
-        PanelReasons reasons = m_reasons.motor();
-        if (m_c.volume->caption() == toQt(point.volume.text))
-            reasons.volume = point.volume.reason;
-        if (m_c.interval->caption() == toQt(point.interval.text))
-            reasons.interval = point.interval.reason;
-        if (m_c.setting->caption() == toQt(point.feed.setting))
-            reasons.feed = point.feed.reason;
-        m_reasons.setMotor(reasons);
+        m_reasons.setMotor(labels.reasons(m_reasons.motor(), point));
     }
 
     m_memory.hours = m_c.hours->text();
