@@ -1,5 +1,6 @@
 #include "app/side_windows.h"
 
+#include "app/plan_window_host.h"
 #include "app/sheet_subject.h"
 #include "aux_windows/big_picture_window.h"
 #include "aux_windows/help_window.h"
@@ -40,6 +41,8 @@ void connectSideWindows(MainWindow &window)
     auto *sheet = new capture::ParameterSheet(&window);
     QObject::connect(&window, &MainWindow::parameterSheetRequested, sheet,
                      [&window, sheet] { sheet->print(sheetSubjectOf(window)); });
+    // The plant plan, made when first asked for.
+    planWindowHost(window);
 }
 
 } // namespace quenra::app

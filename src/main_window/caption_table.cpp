@@ -8,6 +8,7 @@
 #include "wording/caption_table.h"
 #include "toolkit/picture_box.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -169,11 +170,14 @@ void ApplyLanguage(const MainWindowControls &c, int language)
          {std::pair {c.lang1, WindowText::EnglishTip}, std::pair {c.lang2, WindowText::ChineseTip},
           std::pair {c.print_form, WindowText::PrintTip},
           std::pair {c.Image4, WindowText::InformationTip},
+          std::pair {c.plan_button, WindowText::PlanTip},
           std::pair {c.Image1, WindowText::BearingTip},
           std::pair {c.Image2, WindowText::MotorTip}}) {
         if (button)
             button->setToolTip(windowText(tip, language));
     }
+    if (c.add_point)
+        c.add_point->setText(windowText(WindowText::AddPoint, language));
     // Renaming the entry shown changes the list's text; the cycles know the entry by its place.
     const QString other = windowText(WindowText::OtherLubricator, language);
     setOtherEntryCaption(c.Combo2, other);
@@ -202,6 +206,8 @@ QString windowText(WindowText text, int language)
         "Information@說明", // InformationTip
         "Bearing@一般軸承", // BearingTip
         "Electric Motor@電動馬達", // MotorTip
+        "Plant plan@廠區潤滑計畫", // PlanTip
+        "Add this point@加入此測點", // AddPoint
     };
     return captionOf(QString::fromUtf8(Texts[static_cast<int>(text)]), language);
 }

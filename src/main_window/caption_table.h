@@ -49,6 +49,8 @@ enum class WindowText {
     InformationTip,
     BearingTip,
     MotorTip,
+    PlanTip, // the plant plan's picture button
+    AddPoint, // the action that adds the shown panel's point to the plant plan
 };
 QString windowText(WindowText text, int language);
 

@@ -82,6 +82,33 @@ FileReplacement::~FileReplacement()
         std::remove(m_temporary.c_str());
 }
 
+bool FileReplacement::write(std::string_view bytes)
+{
+    if (m_temporary.empty())
+        return false;
+    const int descriptor = ::open(m_temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (descriptor < 0) {
+        m_error = systemError(errno);
+        return false;
+    }
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            m_error = systemError(written < 0 ? errno : EIO);
+            ::close(descriptor);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::close(descriptor) != 0) {
+        m_error = systemError(errno);
+        return false;
+    }
+    return true;
+}
+
 bool FileReplacement::commit()
 {
     if (m_temporary.empty())

@@ -5,6 +5,7 @@
 // leaves the file as it was and no temporary file behind.
 
 #include <string>
+#include <string_view>
 
 namespace quenra::plan {
 
@@ -24,6 +25,9 @@ public:
 
     // Where to write: an empty file, made for the writer to open by its name.
     const std::string &temporaryPath() const { return m_temporary; }
+    // Writes the whole of `bytes` into the temporary file; false, with error(), when the
+    // system takes less (a full disk, a size limit).
+    bool write(std::string_view bytes);
 
     // Puts the written file in the target's place, with the target's permissions when it
     // existed. False, with error(), when it cannot; the target is then untouched.
