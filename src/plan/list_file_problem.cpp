@@ -8,7 +8,7 @@ std::string english(const ListFileProblem &p, const std::string &file)
 {
     switch (p.kind) {
     case ListFileProblem::CannotRead:
-        return "Cannot read " + file + ": " + p.detail + ".";
+        return "cannot read " + file + ": " + p.detail;
     case ListFileProblem::Damaged:
         return file + " is a damaged spreadsheet file and cannot be read (" + p.detail
             + "). Open it in the spreadsheet program and save it again, or save it as CSV.";
