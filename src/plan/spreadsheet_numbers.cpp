@@ -53,32 +53,45 @@ std::string dayText(long days, bool date1904)
     return dateText(year_month_day(kEpoch1900 + sys_days::duration(days + shift)));
 }
 
-// Outside quotes, escapes, fills and brackets: the letters of the first section, in lower case.
+char lowerCase(char c)
+{
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+// An elapsed time in brackets, [h], [mm] or [ss]: a time, where other brackets (a colour, a
+// condition, a locale) say nothing of the kind.
+bool isElapsedTime(std::string_view inside)
+{
+    return !inside.empty() && inside.find_first_not_of("hmsHMS") == std::string_view::npos;
+}
+
+// Outside quotes, escapes, fills and brackets: the letters of the first section, in lower case;
+// an elapsed time counts as an h.
 std::string formatLetters(std::string_view code)
 {
     std::string letters;
     bool quoted = false;
-    int bracket = 0;
     for (std::size_t i = 0; i < code.size(); ++i) {
         const char c = code[i];
         if (quoted) {
             quoted = c != '"';
             continue;
         }
-        if (bracket > 0) {
-            bracket += c == '[' ? 1 : c == ']' ? -1 : 0;
-            continue;
-        }
         if (c == '"') {
             quoted = true;
         } else if (c == '[') {
-            bracket = 1;
+            const std::size_t close = code.find(']', i);
+            if (close == std::string_view::npos)
+                break;
+            if (isElapsedTime(code.substr(i + 1, close - i - 1)))
+                letters.push_back('h');
+            i = close;
         } else if (c == '\\' || c == '_' || c == '*') {
             ++i; // the character after it is shown as it is, or only makes room
         } else if (c == ';') {
             break;
         } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/') {
-            letters.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+            letters.push_back(lowerCase(c));
         }
     }
     return letters;
