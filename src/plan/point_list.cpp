@@ -174,8 +174,15 @@ void writeListCsv(std::ostream &out, const PointList &list, Language language)
     const std::vector<Column> columns = writtenColumns(list);
     const auto writeLine = [&out](const std::vector<std::string> &fields) {
         std::string line;
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            line += (i ? "," : "") + csvField(fields[i]);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            // A line starting with # is a comment to the reader, and semicolons outside quotes
+            // would make it take them for the separator: such fields are quoted.
+            std::string field = csvField(fields[i]);
+            if (!field.starts_with('"')
+                && ((i == 0 && field.starts_with('#')) || field.find(';') != std::string::npos))
+                field = "\"" + field + "\"";
+            line += (i ? "," : "") + field;
+        }
         out << line << "\r\n";
     };
     out << "\xEF\xBB\xBF";

@@ -79,8 +79,12 @@ void SheetHandler::fail(std::string reason, bool tooLarge)
     m_tooLarge = tooLarge;
 }
 
+// Once failed, nothing more is taken: the reader stops the document, yet an element already
+// read may still end.
 void SheetHandler::start(std::string_view name, const XmlAttributes &attributes)
 {
+    if (!m_failure.empty())
+        return;
     if (name == "row") {
         startRow(attributes);
     } else if (name == "c" && m_inRow) {
@@ -100,6 +104,8 @@ void SheetHandler::start(std::string_view name, const XmlAttributes &attributes)
 
 void SheetHandler::end(std::string_view name)
 {
+    if (!m_failure.empty())
+        return;
     if (name == "row" && m_inRow) {
         m_inRow = false;
         if (hasSomething(m_row.fields))
@@ -120,6 +126,8 @@ void SheetHandler::end(std::string_view name)
 
 void SheetHandler::text(std::string_view piece)
 {
+    if (!m_failure.empty())
+        return;
     if (m_inValue)
         m_value.append(piece);
     else if (m_inInlineText)
@@ -150,7 +158,6 @@ void SheetHandler::startRow(const XmlAttributes &attributes)
 
 void SheetHandler::startCell(const XmlAttributes &attributes)
 {
-    m_inCell = true;
     m_column = m_nextColumn;
     if (const auto reference = attributes.value("r")) {
         m_column = referenceColumn(*reference);
@@ -159,6 +166,7 @@ void SheetHandler::startCell(const XmlAttributes &attributes)
     }
     if (m_column >= kWorksheetColumns)
         return fail("more columns than a worksheet holds");
+    m_inCell = true;
     m_type = std::string(attributes.value("t").value_or(""));
     m_style = -1;
     if (const auto style = attributes.value("s"))

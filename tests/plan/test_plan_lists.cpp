@@ -80,23 +80,25 @@ void TestPlanLists::unusedColumnsAreKept()
 {
     // A title, a column the plan does not know, one it has twice, one without a name that
     // holds something, trailing separators, and a row longer than the header.
-    const ListReading reading = readCsv("Plant 2,,\n"
-                                        "Point, remarks ,speed,Speed (rpm),,,\n"
+    const ListReading reading = readCsv("Plant 2;;\n"
+                                        "Point, remarks; notes ,speed,Speed (rpm),,,\n"
                                         "P-1,check seal,3000,2900,x,,\n"
-                                        "P-2,,1500,,,,,beyond\n");
+                                        "P-2,,1500,,,,,beyond\n"
+                                        "\"#3 spare\",,800\n");
     QVERIFY(!reading.problem);
     QCOMPARE(reading.headerLine, 2L);
     QCOMPARE(reading.firstSkippedLine, 1L);
     const PointList &list = reading.list;
-    QCOMPARE(list.extraHeaders, (std::vector<std::string> {" remarks ", "Speed (rpm)", "", ""}));
-    QCOMPARE(list.points.size(), std::size_t(2));
+    QCOMPARE(list.extraHeaders,
+             (std::vector<std::string> {" remarks; notes ", "Speed (rpm)", "", ""}));
+    QCOMPARE(list.points.size(), std::size_t(3));
     QCOMPARE(cellOf(list.points[0], Column::Speed), QStringLiteral("3000"));
     QCOMPARE(list.points[0].extra, (std::vector<std::string> {"check seal", "2900", "x", ""}));
     QCOMPARE(list.points[1].extra, (std::vector<std::string> {"", "", "", "beyond"}));
     QVERIFY(list.given[std::size_t(Column::Point)] && list.given[std::size_t(Column::Speed)]);
     QVERIFY(!list.given[std::size_t(Column::Area)]);
 
-    // Written out and read again: the same list.
+    // Written out and read again: the same list, the point that starts like a comment too.
     for (const Language language : {Language::English, Language::Chinese}) {
         std::ostringstream out;
         writeListCsv(out, list, language);
@@ -104,6 +106,17 @@ void TestPlanLists::unusedColumnsAreKept()
         QVERIFY(again.list.points == list.points);
         QCOMPARE(again.list.extraHeaders, list.extraHeaders);
     }
+
+    // A column whose name has more semicolons than the header has commas.
+    PointList semicolons;
+    semicolons.extraHeaders = {"checked; cleaned; greased; sealed; painted; signed"};
+    semicolons.points.emplace_back()[Column::Point] = "P-1";
+    semicolons.points.back().extra = {"yes; yes"};
+    std::ostringstream out;
+    writeListCsv(out, semicolons, Language::English);
+    const ListReading again = readCsv(out.str());
+    QVERIFY(!again.problem);
+    QVERIFY(again.list.points == semicolons.points);
 
     QVERIFY(readCsv("# notes only\n\n").problem->detail.empty());
     const ListReading noHeader = readCsv("Plant 2\nspeed,hours\n3000,24\n");

@@ -288,6 +288,9 @@ void TestPlanXlsx::refusedFiles_data()
                                          << int(ListFileProblem::Damaged) << "out of range";
     QTest::newRow("beyond the last column") << withSheet("<row><c r=\"XFE1\"><v>1</v></c></row>")
                                             << int(ListFileProblem::Damaged) << "out of range";
+    QTest::newRow("an empty cell beyond the last column")
+        << withSheet("<row><c r=\"A1\"><v>1</v></c><c r=\"ZZZZ1\"/></row>")
+        << int(ListFileProblem::Damaged) << "out of range";
     Parts entities = good.parts();
     entities["xl/worksheets/sheet1.xml"] =
         "<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;\">]>"
