@@ -195,6 +195,8 @@ void PlanWindow::buildCentre()
     m_table->setWordWrap(false);
     m_table->setAlternatingRowColors(false);
     m_table->horizontalHeader()->setSectionsMovable(true);
+    // Widths from the first rows: measuring ten thousand would hold the window up.
+    m_table->horizontalHeader()->setResizeContentsPrecision(200);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     // Delete acts on the table's points, not on the text of a filter box.
     m_delete->setShortcutContext(Qt::WidgetWithChildrenShortcut);
