@@ -64,9 +64,12 @@ bool PlanWindow::loadPoint(int modelRow)
     if (isBusy() || modelRow < 0 || modelRow >= m_model->rowCount() || !m_links.showInPanel)
         return false;
     const plan::ListPoint &point = m_model->list().points[std::size_t(modelRow)];
+    const PanelInputs inputs = plan::panelInputsOf(point, *m_data);
+    const QString name = textOf(point[plan::Column::Point]);
     m_loadedId = m_model->idOf(modelRow);
-    m_links.showInPanel(plan::panelInputsOf(point, *m_data));
-    note(planText(PlanText::PointInPanel, m_language).arg(textOf(point[plan::Column::Point])));
+    // The main window's cycles let waiting events run: nothing of the list is held meanwhile.
+    m_links.showInPanel(inputs);
+    note(planText(PlanText::PointInPanel, m_language).arg(name));
     updateActions();
     return true;
 }
