@@ -362,6 +362,11 @@ QVariant PlanModel::data(const QModelIndex &index, int role) const
             return *number;
         return text;
     }
+    if (role == Qt::ToolTipRole && slot.kind == Slot::List) {
+        const QString option = optionCaption(Column(slot.index), text, m_language);
+        if (!option.isEmpty())
+            return text + QStringLiteral(" – ") + option;
+    }
     if (role == Qt::ToolTipRole && text.isEmpty())
         return QVariant();
     return text;

@@ -1,5 +1,7 @@
 #include "plan_window/plan_texts.h"
 
+#include "wording/caption_table.h"
+
 #include <QRegularExpression>
 
 #include <array>
@@ -149,6 +151,33 @@ QString columnCaption(plan::Column column, int language)
     for (const ColumnCaption &entry : kColumnCaptions)
         if (entry.column == column)
             return inLanguage(entry.caption, language);
+    return QString();
+}
+
+QString optionCaption(plan::Column column, const QString &cell, int language)
+{
+    // The first caption of each group's options in the main window's table, and their number.
+    struct Options
+    {
+        plan::Column column;
+        std::size_t first;
+        int count;
+    };
+    constexpr Options kOptions[] = {
+        {plan::Column::Type, 3, 5},           {plan::Column::Temperature, 37, 4},
+        {plan::Column::Contamination, 42, 4}, {plan::Column::Moisture, 47, 4},
+        {plan::Column::Vibration, 52, 3},     {plan::Column::Shaft, 56, 3},
+    };
+    bool whole = false;
+    const int position = cell.trimmed().toInt(&whole);
+    for (const Options &options : kOptions) {
+        if (options.column != column || !whole || position < 1 || position > options.count)
+            continue;
+        const std::string_view text =
+            caption(options.first + std::size_t(position - 1),
+                    language == 2 ? Language::Chinese : Language::English);
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    }
     return QString();
 }
 

@@ -76,6 +76,10 @@ QString accessibleNameOf(const QString &caption);
 // The header of a list column in the table, with its unit: "Speed (rpm)", "轉速 (rpm)".
 QString columnCaption(plan::Column column, int language);
 
+// What a number in the type or a working-condition column chooses, as the main window words
+// that option ("Deep groove ball bearings", "80°C ~ 90°C"); empty for any other cell.
+QString optionCaption(plan::Column column, const QString &cell, int language);
+
 // The header of a result column, in the order of ResultColumn.
 enum class ResultColumn {
     K,

@@ -642,6 +642,10 @@ void PlanWindowTest::followsTheLanguage()
     QCOMPARE(f.model().headerData(f.model().columnOf(Column::Speed), Qt::Horizontal).toString(),
              QStringLiteral("轉速 (rpm)"));
     QCOMPARE(f.result(2, ResultColumn::Status), QStringLiteral("正常"));
+    // A working condition's number is told by the option it chooses.
+    const QModelIndex contamination = f.model().index(4, f.model().columnOf(Column::Contamination));
+    QCOMPARE(contamination.data(Qt::ToolTipRole).toString(),
+             QStringLiteral("2 – 重度非研磨性粉塵"));
     QVERIFY(f.result(3, ResultColumn::Status).startsWith(QStringLiteral("第 5 行")));
     QCOMPARE(f.plan->findChild<QLabel *>("plan_counts")->text(),
              QStringLiteral("共 5 個測點，1 個有錯誤，3 個有警告"));
@@ -652,6 +656,8 @@ void PlanWindowTest::followsTheLanguage()
     saveScreenshot(f.plan, "plan-zh");
     click(f.control("lang1"));
     QCOMPARE(f.result(2, ResultColumn::Status), QStringLiteral("ok"));
+    QCOMPARE(contamination.data(Qt::ToolTipRole).toString(),
+             QStringLiteral("2 – Heavy, non-abrasive dust"));
     QCOMPARE(f.control<QWidget>("plan_button")->accessibleName(), QStringLiteral("Plant plan"));
 }
 
