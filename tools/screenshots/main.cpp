@@ -74,7 +74,7 @@ public:
             click("lang1");
             click("plan_button");
             plan().resize(1400, 540);
-            plan().openList(QStringLiteral(QUENRA_PLAN_EXAMPLE));
+            plan().openList(QString::fromUtf8(QUENRA_PLAN_EXAMPLE));
         });
         m_steps.push_back([this] { waitForPlan(ResultTimeoutMs); });
         save(QStringLiteral("plan-en.png"), true);
