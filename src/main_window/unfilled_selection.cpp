@@ -19,7 +19,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = static_cast<QLineEdit *>(watched);
+        // Not a QLineEdit any more while it is being destroyed, when Qt still sends it events.
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (!box)
+            return false;
         switch (event->type()) {
         case QEvent::FocusIn:
             if (box->text() == kDash) {
