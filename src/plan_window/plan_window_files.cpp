@@ -100,7 +100,6 @@ bool PlanWindow::openList(const QString &path)
     if (isBusy())
         return false;
     m_openingPath = path;
-    m_computing.cancel();
     m_loading.setFuture(startLoading(path, m_data, startDate()));
     startJob(Job::Loading, planText(PlanText::Opening, m_language).arg(QFileInfo(path).fileName()));
     return true;
