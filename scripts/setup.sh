@@ -13,7 +13,8 @@ case "${1-}" in
     ;;
 esac
 
-# cairo and pango draw quenra-plan's PDF, poppler-utils reads it back in the tests. Then what
+# cairo and pango draw quenra-plan's PDF, poppler-utils reads it back in the tests. The plan's
+# spreadsheets: libxlsxwriter writes .xlsx, libzip and expat read them. Then what
 # the install and package tests check with (validators of the desktop entry and the AppStream
 # data, the manual page formatter, dpkg-shlibdeps for the package's dependencies, Lintian).
 # Then clang with its sanitizer runtimes (scripts/test.sh --sanitize), and libFuzzer for the
@@ -21,6 +22,7 @@ esac
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
           fonts-crosextra-carlito fonts-noto-cjk
           libcairo2-dev libpango1.0-dev poppler-utils
+          libxlsxwriter-dev libzip-dev libexpat1-dev
           xvfb xauth locales
           desktop-file-utils appstream groff-base file dpkg-dev lintian
           clang-14 libclang-rt-14-dev libfuzzer-14-dev)

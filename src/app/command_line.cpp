@@ -9,6 +9,7 @@ namespace {
 const QString kCatalogueOption = QStringLiteral("--catalogue");
 const QString kUserCatalogueOption = QStringLiteral("--user-catalogue");
 const QString kLanguageOption = QStringLiteral("--lang");
+const QString kPlanOption = QStringLiteral("--plan");
 
 CommandLine failure(const QString &error)
 {
@@ -82,6 +83,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
             else
                 return failure(
                     QStringLiteral("option '--lang' requires en or zh, not '%1'").arg(value));
+        } else if (name == kPlanOption) {
+            if (equals >= 0)
+                return failure(QStringLiteral("option '--plan' doesn't allow an argument"));
+            line.openPlan = true;
         } else {
             return failure(QStringLiteral("unrecognized option '%1'").arg(argument));
         }
@@ -113,6 +118,8 @@ QString helpText()
         "                           already there are never replaced\n"
         "      --lang=en|zh       open in English or Traditional Chinese this once;\n"
         "                           otherwise in the language last used\n"
+        "      --plan             open the plant plan window too, for a plant's list\n"
+        "                           of lube points (Ctrl+L in the window)\n"
         "  -h, --help             display this help and exit\n"
         "      --version          output version information and exit\n"
         "\n"

@@ -6,6 +6,7 @@
 //   --catalogue DIR, --catalogue=DIR   read the catalogue files and device/ from DIR
 //   --user-catalogue                   read them from the user's own catalogue folder
 //   --lang en|zh, --lang=en|zh         open in English or Traditional Chinese this once
+//   --plan                             open the plant plan window beside the main window
 //   -h, --help                         print the usage and exit
 //   --version                          print the version and exit
 //
@@ -31,6 +32,7 @@ struct CommandLine
     Folder folder = Folder::Current;
     QString catalogueFolder; // the DIR of --catalogue, as given
     std::optional<Language> language; // of --lang
+    bool openPlan = false; // --plan
     QString error; // for Action::Error: what was wrong, one line, without the program name
 };
 

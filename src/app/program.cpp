@@ -3,6 +3,7 @@
 #include "app/catalogue_folder.h"
 #include "app/command_line.h"
 #include "app/language_memory.h"
+#include "app/plan_window_host.h"
 #include "app/qt_texts.h"
 #include "app/quit_on_signal.h"
 #include "app/side_windows.h"
@@ -181,9 +182,16 @@ int runProgram(int argc, char *argv[], const MainWindowShown &shown)
                               installedSampleFolder(QCoreApplication::applicationDirPath())))
         return 1;
 
+    // The plant plan, when asked for, beside the main window as soon as it shows.
+    const MainWindowShown shownThen = [&shown, openPlan = options.openPlan](MainWindow &window) {
+        if (openPlan)
+            planWindowHost(window).showPlan();
+        if (shown)
+            shown(window);
+    };
     int status = 0;
     {
-        ProgramWindows windows(shown, options.language);
+        ProgramWindows windows(shownThen, options.language);
         if (signalQuit.signalNumber() == 0)
             status = QApplication::exec();
     }

@@ -1,5 +1,6 @@
 #include "app/side_windows.h"
 
+#include "app/plan_window_host.h"
 #include "app/sheet_subject.h"
 #include "aux_windows/big_picture_window.h"
 #include "aux_windows/help_window.h"
@@ -38,6 +39,8 @@ SideWindows::SideWindows(MainWindow &window)
             [this] { BigPictureWindow::open(m_bigPicture, pictureIndexOf(m_window)); });
     connect(&window, &MainWindow::parameterSheetRequested, this,
             [this] { m_sheet->print(sheetSubjectOf(m_window)); });
+    // The plant plan, made when first asked for.
+    planWindowHost(window);
 }
 
 // The windows are their own, on the desktop beside the main window; they go with it.

@@ -2,8 +2,8 @@
 
 // The windows beside the main window, opened on its requests: the help window in the main
 // window's language, which it follows while open, the enlarged bearing picture following the
-// main window's picture, and the parameter sheet of the main window. One object, a child of
-// the main window, owns them and takes them with it; the help and the enlarged picture are
+// main window's picture, the parameter sheet of the main window and the plant plan. One object, a
+// child of the main window, owns them and takes them with it; the help and the enlarged picture are
 // windows of their own on the desktop, without a parent. The program's start makes it right after
 // it creates the main window; the tests of these windows make it for the real main window the same
 // way.

@@ -111,7 +111,7 @@ void nameControlsByCaption(const MainWindowControls &c, Language language)
 
     // Picture buttons: the tooltip says what they do, in both languages alike.
     for (toolkit::PictureBox *button :
-         {c.lang1, c.lang2, c.print_form, c.Image4, c.Image1, c.Image2}) {
+         {c.lang1, c.lang2, c.print_form, c.Image4, c.plan_button, c.Image1, c.Image2}) {
         if (button)
             button->setAccessibleName(button->toolTip());
     }

@@ -8,6 +8,7 @@
 #include "toolkit/picture_box.h"
 #include "wording/caption_table.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -162,11 +163,14 @@ void ApplyLanguage(const MainWindowControls &c, Language language)
          {std::pair {c.lang1, WindowText::EnglishTip}, std::pair {c.lang2, WindowText::ChineseTip},
           std::pair {c.print_form, WindowText::PrintTip},
           std::pair {c.Image4, WindowText::InformationTip},
+          std::pair {c.plan_button, WindowText::PlanTip},
           std::pair {c.Image1, WindowText::BearingTip},
           std::pair {c.Image2, WindowText::MotorTip}}) {
         if (button)
             button->setToolTip(windowText(tip, language));
     }
+    if (c.add_point)
+        c.add_point->setText(windowText(WindowText::AddPoint, language));
     // Renaming the entry shown changes the list's text; the cycles know the entry by its place.
     const QString other = windowText(WindowText::OtherLubricator, language);
     setOtherEntryCaption(c.Combo2, other);

@@ -4,6 +4,7 @@
 #include "toolkit/picture_box.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -161,7 +162,8 @@ private:
 
 void makePictureButtons(const MainWindowControls &c)
 {
-    for (PictureBox *button : {c.lang1, c.lang2, c.print_form, c.Image4, c.Image1, c.Image2})
+    for (PictureBox *button :
+         {c.lang1, c.lang2, c.print_form, c.Image4, c.plan_button, c.Image1, c.Image2})
         button->setKeyboardActivation(true);
     for (PictureBox *picture : c.Image50)
         picture->setKeyboardActivation(true);
@@ -172,6 +174,9 @@ void addShortcuts(QWidget *window, const MainWindowControls &c)
 {
     c.Image4->setShortcut(QKeySequence(Qt::Key_F1));
     c.print_form->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    c.plan_button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    c.add_point->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    c.add_point->setShortcutContext(Qt::WindowShortcut);
     c.Image1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     c.Image2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     c.lang1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
@@ -185,9 +190,9 @@ void addShortcuts(QWidget *window, const MainWindowControls &c)
 
 void setReadingOrder(const MainWindowControls &c)
 {
-    QList<QWidget *> order = {
-        c.lang1, c.lang2, c.print_form, c.Image4, c.Image1, c.Image2, c.modify_work_condition,
-        c.Text6};
+    QList<QWidget *> order = {c.lang1,       c.lang2,  c.print_form, c.Image4,
+                              c.plan_button, c.Image1, c.Image2,     c.modify_work_condition,
+                              c.Text6};
     for (PictureBox *picture : c.Image50)
         order.append(picture);
     for (int frame : kFramesInReadingOrder)

@@ -6,9 +6,10 @@
 //   picture) take the focus with Tab and are pressed with Space or Enter; so is the push
 //   button of the working conditions.
 // - Shortcut keys, the same in both languages, each pressing its picture button so that it
-//   runs exactly what a click runs: F1 information, Ctrl+P parameter sheet, Ctrl+1 General
-//   Bearing, Ctrl+2 Electric Motor, Ctrl+Shift+E English, Ctrl+Shift+C Traditional Chinese;
-//   Ctrl+Q closes the window, as its close button does.
+//   runs exactly what a click runs: F1 information, Ctrl+P parameter sheet, Ctrl+L plant plan,
+//   Ctrl+1 General Bearing, Ctrl+2 Electric Motor, Ctrl+Shift+E English, Ctrl+Shift+C
+//   Traditional Chinese; Ctrl+Q closes the window, as its close button does. Ctrl+D adds the
+//   shown panel's point to the plant plan (an action of the window's own).
 // - Tab follows the reading order: the top bar, the bearing picture, the left column top to
 //   bottom, then the right column, or the working conditions while they are shown. Controls
 //   the user cannot see are passed by: those a shown working-conditions panel lies over, and

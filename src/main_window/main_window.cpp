@@ -31,6 +31,7 @@
 #include "toolkit/svg_picture.h"
 #include "toolkit/twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -144,6 +145,8 @@ void MainWindow::connectControls()
     for (PictureBox *picture : c.Image50)
         connect(picture, &PictureBox::clicked, this, &MainWindow::enlargedPictureRequested);
     connect(c.print_form, &PictureBox::clicked, this, &MainWindow::parameterSheetRequested);
+    connect(c.plan_button, &PictureBox::clicked, this, &MainWindow::planRequested);
+    connect(c.add_point, &QAction::triggered, this, &MainWindow::addPointRequested);
     // The cycles run from the first tick on, also when the start-up stops early.
     m_calculations = std::make_unique<Calculations>(
         this, cycleControls(c, &m_ductChoice, &m_lastMotorOptionIndex), m_data);

@@ -14,6 +14,7 @@
 // pictureIndex() for them.
 
 #include "calculation/calculation_data.h"
+#include "calculation/panel_inputs.h"
 #include "catalogues/catalogues.h"
 #include "main_window/main_window_controls.h"
 #include "wording/language.h"
@@ -61,6 +62,16 @@ public:
     bool startUpCompleted() const { return m_startUpCompleted; }
     // The calculation cycles and the condition factor update the three timers run.
     Calculations &calculations() const { return *m_calculations; }
+    // The catalogues and tables the window computes with, filled by the start-up and only read
+    // afterwards.
+    const CalculationData &calculationData() const { return m_data; }
+
+    // The inputs of the panel in view, as its controls hold them.
+    PanelInputs panelInputs() const;
+    // Shows the inputs on their panel, as the user would enter them: the mode chosen, the
+    // bearing number typed and looked up, each given value typed over what the lookup filled
+    // in; the figures are computed at once.
+    void setPanelInputs(const PanelInputs &inputs);
 
     // The language of the captions. The help window opens
     // in it.
@@ -89,6 +100,8 @@ signals:
     void helpRequested(); // click of Image4
     void enlargedPictureRequested(); // click of a bearing picture, Image50(k)
     void parameterSheetRequested(); // click of print_form
+    void planRequested(); // click of plan_button
+    void addPointRequested(); // the add_point action: the shown panel's point into the plan
     // After every language switch (also to the language already in use), with the new
     // language().
     void languageChanged(Language language);

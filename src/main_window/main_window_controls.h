@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -34,11 +35,14 @@ struct MainWindowControls
     PictureBox *lang2 = nullptr;
     PictureBox *print_form = nullptr;
     PictureBox *Image4 = nullptr; // help
+    PictureBox *plan_button = nullptr; // the plant plan
     PictureBox *Image1 = nullptr; // General Bearing panel
     PictureBox *Image2 = nullptr; // Electric Motor panel
     QPushButton *modify_work_condition = nullptr;
     QLineEdit *Text6 = nullptr; // "K=" read-out
     QCheckBox *Check3 = nullptr; // hidden: whether the working conditions are shown
+    // The window's action that adds the shown panel's point to the plant plan (Ctrl+D).
+    QAction *add_point = nullptr;
 
     // Bearing pictures: 0 to 4 the bearing types, 5 to 12 the motor series.
     std::array<PictureBox *, 13> Image50 {};

@@ -6,6 +6,7 @@
 #include "toolkit/appearance.h"
 #include "toolkit/twips.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,8 @@ void buildTopBar(QWidget *window, MainWindowControls &c)
                                  pictures::PrintButton, "Print Parameter");
     c.Image4 = look::picture(window, "Image4", Twips {3360, 60, 360, 360},
                              pictures::InformationButton, "Information");
+    c.plan_button = look::picture(window, "plan_button", Twips {3780, 0, 480, 480},
+                                  pictures::PlanButton, "Plant plan");
     c.Image1 = look::picture(window, "Image1", Twips {4320, 0, 480, 480}, pictures::BearingButton,
                              "Bearing");
     c.Image2 = look::picture(window, "Image2", Twips {4800, 0, 480, 480}, pictures::MotorButton,
@@ -45,6 +48,10 @@ void buildTopBar(QWidget *window, MainWindowControls &c)
     c.Check3 = look::checkBox(window, "Check3", Twips {9360, 60, 2532, 372}, look::windowColour());
     c.Check3->setText("modify working condition");
     c.Check3->hide();
+
+    c.add_point = new QAction("Add this point", window);
+    c.add_point->setObjectName("add_point");
+    window->addAction(c.add_point);
 }
 
 } // namespace quenra

@@ -1,7 +1,7 @@
 #pragma once
 
-// The strip along the top edge of the main window: logo, language, print, help and mode
-// buttons, the working-conditions push button, the K read-out and the hidden check box that
+// The strip along the top edge of the main window: logo, language, print, help, plant plan and
+// mode buttons, the working-conditions push button, the K read-out and the hidden check box that
 // holds whether the working conditions are shown. Its controls sit directly on the window.
 
 class QWidget;

@@ -117,7 +117,8 @@ figures as the quenra window, and write them as a CSV table (and a printable PDF
   --lang en|zh      language of the headers, captions and reasons (default: en)
   --start DATE      the day the current cartridges were fitted, YYYY-MM-DD; gives the
                     next-change column, and starts the year the order list covers
-  -o, --output FILE write the CSV table to FILE (default: standard output)
+  -o, --output FILE write the CSV table to FILE (default: standard output); a
+                    FILE ending in .xlsx gets a workbook
   --pdf FILE        also write a printable plan (A4 landscape) to FILE
   --title TEXT      the printed plan's title (default: the list's file name)
   --sort list|next  the points of each area in list order or by next change
@@ -125,7 +126,8 @@ figures as the quenra window, and write them as a CSV table (and a printable PDF
   -h, --help        show this help and exit
   --version         show the version and exit
 
-POINTS.csv is a spreadsheet's CSV file (UTF-8, Big5 or Latin-1; comma or semicolon).
+POINTS.csv is a spreadsheet's CSV file (UTF-8, Big5 or Latin-1; comma or semicolon)
+or workbook (.xlsx: its first worksheet).
 Its header is the first line that names the point column; lines above it are
 skipped. Columns may stand in any order, and are found by these names, whatever
 their case, blanks, punctuation and a unit in brackets ("Speed (rpm)" is speed):

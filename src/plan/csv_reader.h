@@ -6,6 +6,7 @@
 // first line that is not skipped (the header).
 
 #include "plan/input_encoding.h"
+#include "plan/record_source.h"
 
 #include <istream>
 #include <string>
@@ -13,29 +14,23 @@
 
 namespace quenra::plan {
 
-struct CsvRecord
-{
-    std::vector<std::string> fields; // UTF-8, as written (no trimming)
-    long line = 0; // line of the file the record starts on, from 1
-};
-
-class CsvReader
+class CsvReader : public RecordSource
 {
 public:
     // Reads from the stream's current position, in the given character set.
     CsvReader(std::istream &in, InputEncoding encoding);
 
     // The next record; false at the end of the file.
-    bool next(CsvRecord &record);
+    bool next(CsvRecord &record) override;
 
     // "," or ";" once the header line has been read.
     char separator() const { return m_separator; }
     // Takes the separator from the next record anew: a title line above the header does not
     // decide it.
-    void redetectSeparator() { m_separator = 0; }
+    void redetectSeparator() override { m_separator = 0; }
 
     // Line of a quoted field left open at the end of the file, or 0.
-    long unclosedQuoteLine() const { return m_unclosedQuoteLine; }
+    long unclosedQuoteLine() const override { return m_unclosedQuoteLine; }
 
 private:
     int peek(std::size_t ahead = 0); // -1 at the end

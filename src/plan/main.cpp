@@ -1,11 +1,14 @@
 // quenra-plan: a plant's point list in, every point's lubricator setting out, as the window
 // shows it, with the daily need, the supply against it and the next cartridge change, as CSV
-// and as a printed plan.
+// or a workbook, and as a printed plan.
 
 #include "calculation/calculation_data.h"
 #include "plan/command_line.h"
 #include "plan/csv_writer.h"
+#include "plan/file_replacement.h"
+#include "plan/list_file.h"
 #include "plan/plan_run.h"
+#include "plan/plan_xlsx.h"
 #include "plan/printed_plan.h"
 #include "quenra/version.h"
 
@@ -20,6 +23,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace quenra::plan;
 
@@ -92,15 +96,12 @@ int run(const CommandLine &line)
         return kUnreadable;
     }
 
-    std::ifstream points(line.pointsPath, std::ios::binary);
-    if (!points) {
-        say("cannot read " + line.pointsPath + ": " + std::strerror(errno));
+    OpenedList opened = openListFile(line.pointsPath);
+    if (opened.problem) {
+        say(listFileProblemText(*opened.problem, line.pointsPath, line.language));
         return kUnreadable;
     }
-    const InputSurvey survey = surveyInput(points);
-    points.clear();
-    points.seekg(0);
-    PlanRun plan(points, survey.encoding, data, line.start);
+    PlanRun plan(std::move(opened.source), data, line.start);
     if (!plan.readHeader()) {
         say(line.pointsPath + ": " + plan.failure());
         return kUnreadable;
@@ -121,34 +122,59 @@ int run(const CommandLine &line)
         say(line.pointsPath + ": the header is line " + std::to_string(plan.headerLine())
             + "; the lines above it are skipped");
 
-    std::ofstream file;
-    if (!line.outputPath.empty()) {
-        file.open(line.outputPath, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            say("cannot write " + line.outputPath + ": " + std::strerror(errno));
+    // Each file is written beside its place and put there only once it is whole, so a failed
+    // run leaves what was there before.
+    std::optional<FileReplacement> table;
+    std::optional<FileReplacement> pdf;
+    for (const auto &[path, replacement] :
+         {std::pair {&line.outputPath, &table}, std::pair {&line.pdfPath, &pdf}}) {
+        if (path->empty())
+            continue;
+        replacement->emplace(*path);
+        if (!(*replacement)->ok()) {
+            say("cannot write " + *path + ": " + (*replacement)->error());
             return kUnreadable;
         }
     }
-    std::ostream &out = line.outputPath.empty() ? std::cout : file;
+    const OptionalColumns optional {plan.columns().has(Column::Area),
+                                    plan.columns().has(Column::Fitted)};
+    const bool workbook = table && namesWorkbook(line.outputPath);
+    std::ofstream file;
+    std::unique_ptr<PlanCsvWriter> csv;
+    std::unique_ptr<PlanXlsxWriter> xlsx;
+    if (workbook) {
+        xlsx = std::make_unique<PlanXlsxWriter>(table->temporaryPath(), line.language, optional);
+    } else {
+        if (table) {
+            file.open(table->temporaryPath(), std::ios::binary | std::ios::trunc);
+            if (!file) {
+                say("cannot write " + line.outputPath + ": " + std::strerror(errno));
+                return kUnreadable;
+            }
+        }
+        csv = std::make_unique<PlanCsvWriter>(table ? file : std::cout, line.language, optional);
+        csv->writeHeader();
+    }
 
     std::unique_ptr<PrintedPlan> printed;
-    if (!line.pdfPath.empty()) {
+    if (pdf) {
         const std::string file = std::filesystem::path(line.pointsPath).filename().string();
         printed = std::make_unique<PrintedPlan>(PrintedPlanSettings {
             line.title.value_or(file), file, absoluteFolder(line.catalogueFolder), today(),
             line.language, line.order, line.start, data.catalogues.lubricatorEntries});
     }
 
-    PlanCsvWriter csv(out, line.language,
-                      {plan.columns().has(Column::Area), plan.columns().has(Column::Fitted)});
-    csv.writeHeader();
-    Progress progress(isatty(STDERR_FILENO) && survey.lineEnds > kProgressAbove, survey.lineEnds);
+    Progress progress(isatty(STDERR_FILENO) && opened.recordBound > kProgressAbove,
+                      opened.recordBound);
     long count = 0;
     long withProblems = 0;
     long withWarnings = 0;
     PlanRow row;
     while (plan.next(row)) {
-        csv.writeRow(row);
+        if (xlsx)
+            xlsx->writeRow(row);
+        else
+            csv->writeRow(row);
         if (printed)
             printed->addRow(row);
         ++count;
@@ -160,15 +186,32 @@ int run(const CommandLine &line)
     if (const long unclosed = plan.unclosedQuoteLine())
         say(line.pointsPath + ": line " + std::to_string(unclosed)
             + ": a quoted field is not closed before the end of the file");
-    out.flush();
-    if (!out) {
-        say("cannot write " + (line.outputPath.empty() ? "the table" : line.outputPath));
-        return kUnreadable;
+    if (xlsx) {
+        std::string error;
+        if (!xlsx->finish(error) || !table->commit()) {
+            say("cannot write " + line.outputPath + ": "
+                + (error.empty() ? table->error() : error));
+            return kUnreadable;
+        }
+    } else {
+        std::ostream &out = table ? static_cast<std::ostream &>(file) : std::cout;
+        out.flush();
+        if (table)
+            file.close();
+        if (!out || (table && !table->commit())) {
+            say("cannot write "
+                + (line.outputPath.empty()
+                       ? std::string("the table")
+                       : line.outputPath + (table->error().empty() ? "" : ": " + table->error())));
+            return kUnreadable;
+        }
     }
     if (printed
-        && !printed->finish(line.pdfPath,
-                            pointCountText(count, withProblems, line.language, withWarnings))) {
-        say("cannot write " + line.pdfPath + ": " + printed->error());
+        && (!printed->finish(pdf->temporaryPath(),
+                             pointCountText(count, withProblems, line.language, withWarnings))
+            || !pdf->commit())) {
+        say("cannot write " + line.pdfPath + ": "
+            + (printed->error().empty() ? pdf->error() : printed->error()));
         return kUnreadable;
     }
     if (withProblems > 0 || withWarnings > 0)

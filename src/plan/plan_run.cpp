@@ -4,42 +4,59 @@ namespace quenra::plan {
 
 PlanRun::PlanRun(std::istream &in, InputEncoding encoding, const CalculationData &data,
                  std::optional<std::chrono::year_month_day> start)
-    : m_reader(in, encoding), m_data(data), m_start(start)
+    : PlanRun(std::make_unique<CsvReader>(in, encoding), data, start)
 {
+}
+
+PlanRun::PlanRun(std::unique_ptr<RecordSource> source, const CalculationData &data,
+                 std::optional<std::chrono::year_month_day> start)
+    : m_source(std::move(source)), m_data(data), m_start(start)
+{
+}
+
+HeaderSearch findHeader(RecordSource &source)
+{
+    HeaderSearch search;
+    while (source.next(search.header)) {
+        if (ColumnMap(search.header.fields).has(Column::Point)) {
+            search.found = true;
+            return search;
+        }
+        if (search.firstSkippedLine == 0)
+            search.firstSkippedLine = search.header.line;
+        // The header, not a title line above it, says how the fields are separated.
+        source.redetectSeparator();
+    }
+    return search;
+}
+
+std::string noHeaderFailure(const HeaderSearch &search)
+{
+    if (search.firstSkippedLine == 0)
+        return "the list holds no header line";
+    return "the header (line " + std::to_string(search.firstSkippedLine)
+        + ") has no column named point, nor has any line below it (--help lists the names "
+          "each column is found by)";
 }
 
 bool PlanRun::readHeader()
 {
-    while (m_reader.next(m_record)) {
-        m_columns.emplace(m_record.fields);
-        if (m_columns->has(Column::Point)) {
-            m_headerLine = m_record.line;
-            m_checks.emplace(m_data, *m_columns);
-            return true;
-        }
-        if (m_firstSkippedLine == 0)
-            m_firstSkippedLine = m_record.line;
-        // The header, not a title line above it, says how the fields are separated.
-        m_reader.redetectSeparator();
+    const HeaderSearch search = findHeader(*m_source);
+    m_firstSkippedLine = search.firstSkippedLine;
+    if (!search.found) {
+        m_failure = noHeaderFailure(search);
+        return false;
     }
-    if (m_firstSkippedLine == 0)
-        m_failure = "the list holds no header line";
-    else
-        m_failure = "the header (line " + std::to_string(m_firstSkippedLine)
-            + ") has no column named point, nor has any line below it (--help lists the names "
-              "each column is found by)";
-    return false;
+    m_headerLine = search.header.line;
+    m_computer.emplace(m_data, search.header.fields, m_start);
+    return true;
 }
 
 bool PlanRun::next(PlanRow &row)
 {
-    if (!m_reader.next(m_record))
+    if (!m_source->next(m_record))
         return false;
-    PointReading reading = readPoint(m_record, *m_columns);
-    PointNotes notes = readPointNotes(m_record, *m_columns);
-    m_checks->beforeComputing(reading, notes);
-    row = planPoint(reading, m_data, RowChecks::changesCountFrom(notes, m_start));
-    m_checks->afterComputing(row, std::move(notes));
+    row = m_computer->compute(m_record);
     return true;
 }
 

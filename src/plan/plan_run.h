@@ -6,10 +6,12 @@
 #include "plan/csv_reader.h"
 #include "plan/plan_columns.h"
 #include "plan/plan_point.h"
-#include "plan/row_checks.h"
+#include "plan/point_computer.h"
+#include "plan/record_source.h"
 
 #include <chrono>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,7 +20,11 @@ namespace quenra::plan {
 class PlanRun
 {
 public:
+    // A CSV list read from the stream in the given character set.
     PlanRun(std::istream &in, InputEncoding encoding, const CalculationData &data,
+            std::optional<std::chrono::year_month_day> start);
+    // Any list: the records of a CSV file or of a worksheet.
+    PlanRun(std::unique_ptr<RecordSource> source, const CalculationData &data,
             std::optional<std::chrono::year_month_day> start);
 
     // Reads the header: the first line that names the point column; lines above it (a title,
@@ -29,24 +35,36 @@ public:
     long headerLine() const { return m_headerLine; }
     long firstSkippedLine() const { return m_firstSkippedLine; }
     const std::string &failure() const { return m_failure; }
-    const ColumnMap &columns() const { return *m_columns; }
+    const ColumnMap &columns() const { return m_computer->columns(); }
 
     // Reads and computes the next point; false at the end of the list.
     bool next(PlanRow &row);
 
     // Line of a quoted field left open at the end of the file, or 0.
-    long unclosedQuoteLine() const { return m_reader.unclosedQuoteLine(); }
+    long unclosedQuoteLine() const { return m_source->unclosedQuoteLine(); }
 
 private:
-    CsvReader m_reader;
+    std::unique_ptr<RecordSource> m_source;
     const CalculationData &m_data;
     std::optional<std::chrono::year_month_day> m_start;
-    std::optional<ColumnMap> m_columns;
-    std::optional<RowChecks> m_checks;
+    std::optional<PointComputer> m_computer;
     long m_headerLine = 0;
     long m_firstSkippedLine = 0;
     CsvRecord m_record;
     std::string m_failure;
 };
+
+// The header of a list: the first record that names the point column, and the first record
+// skipped above it (0: none). Reads the source up to the header.
+struct HeaderSearch
+{
+    bool found = false;
+    CsvRecord header;
+    long firstSkippedLine = 0;
+};
+HeaderSearch findHeader(RecordSource &source);
+
+// Why a list without a header cannot be read, in the words quenra-plan prints.
+std::string noHeaderFailure(const HeaderSearch &search);
 
 } // namespace quenra::plan

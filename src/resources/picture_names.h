@@ -14,6 +14,7 @@ inline constexpr const char *EnglishButton = ":/pictures/lang_en.svg"; // 40 x 4
 inline constexpr const char *ChineseButton = ":/pictures/lang_zh.svg"; // 39 x 40 px
 inline constexpr const char *PrintButton = ":/pictures/print.svg"; // 40 x 40 px
 inline constexpr const char *InformationButton = ":/pictures/info.svg"; // 30 x 30 px
+inline constexpr const char *PlanButton = ":/pictures/plan.svg"; // 40 x 40 px
 inline constexpr const char *BearingButton = ":/pictures/bearing_button.svg"; // 40 x 40 px
 inline constexpr const char *MotorButton = ":/pictures/motor_button.svg"; // 40 x 40 px
 

@@ -8,7 +8,7 @@ namespace quenra {
 
 std::span<const WindowTextEntry> windowTextEntries()
 {
-    static constexpr std::array<WindowTextEntry, 11> kEntries = {{
+    static constexpr std::array<WindowTextEntry, 13> kEntries = {{
         {"ReadAs", "Read as %1@讀作 %1"},
         {"NotANumber", "Not a number@不是數字"},
         {"LubricatorCapacity", "Lubricator capacity@潤滑器容量"},
@@ -21,6 +21,8 @@ std::span<const WindowTextEntry> windowTextEntries()
         {"InformationTip", "Information@說明"},
         {"BearingTip", "Bearing@一般軸承"},
         {"MotorTip", "Electric Motor@電動馬達"},
+        {"PlanTip", "Plant plan@廠區潤滑計畫"},
+        {"AddPoint", "Add this point@加入此測點"},
     }};
     return kEntries;
 }

@@ -24,6 +24,8 @@ enum class WindowText {
     InformationTip,
     BearingTip,
     MotorTip,
+    PlanTip, // the plant plan's picture button
+    AddPoint, // the action that adds the shown panel's point to the plant plan
 };
 
 // One text by the name front ends know it by (the enumerator's name) and its "English@Chinese"

@@ -59,6 +59,8 @@ private slots:
     void reading();
     void languageOption_data();
     void languageOption();
+    void planOption_data();
+    void planOption();
     void helpAndVersion_data();
     void helpAndVersion();
     void refusedWithoutWindow_data();
@@ -175,6 +177,31 @@ void CommandLineTest::languageOption_data()
         << QStringList {"--lang"} << 0 << "option '--lang' requires en or zh";
 }
 
+void CommandLineTest::planOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("openPlan");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("none") << QStringList {"--lang", "zh"} << false << "";
+    QTest::newRow("plan") << QStringList {"--plan"} << true << "";
+    QTest::newRow("as the menu's action starts it")
+        << QStringList {"--user-catalogue", "--plan"} << true << "";
+    QTest::newRow("with a value") << QStringList {"--plan=list.csv"} << false
+                                  << "option '--plan' doesn't allow an argument";
+}
+
+void CommandLineTest::planOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, openPlan);
+    QFETCH(QString, error);
+
+    const CommandLine line = parseCommandLine(arguments);
+    QCOMPARE(line.error, error);
+    QCOMPARE(line.openPlan, openPlan);
+}
+
 void CommandLineTest::languageOption()
 {
     QFETCH(QStringList, arguments);
@@ -198,6 +225,7 @@ void CommandLineTest::helpAndVersion_data()
                               "--catalogue=DIR",
                               "--user-catalogue",
                               "--lang=en|zh",
+                              "--plan",
                               "$XDG_DATA_HOME/quenra",
                               "~/.local/share/quenra",
                               "-h, --help",

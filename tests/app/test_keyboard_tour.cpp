@@ -158,8 +158,8 @@ void KeyboardTour::wholeTourWithoutMouse()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
 
-    // lang1, lang2, print_form, Image4, Image1, Image2.
-    QCOMPARE(tabTo("Image2"), 6);
+    // lang1, lang2, print_form, Image4, plan_button, Image1, Image2.
+    QCOMPARE(tabTo("Image2"), 7);
     press(Qt::Key_Space);
     QVERIFY(f.control("Frame1", 9)->isVisible());
     QVERIFY(f.window->timer2()->isActive());

@@ -65,10 +65,10 @@ void ScaledScreen::mainWindowAndEnlargedPicture()
         return;
     saveScreenshot(f.window.get(), QStringLiteral("scaled_main"));
 
-    // The top bar's seven pictures and the thirteen bearing pictures: each has two pixels for
+    // The top bar's eight pictures and the thirteen bearing pictures: each has two pixels for
     // every pixel of its control in each direction.
     const QList<tk::PictureBox *> pictures = builtInPictures(f.window.get());
-    QCOMPARE(pictures.size(), 7 + 13);
+    QCOMPARE(pictures.size(), 8 + 13);
     for (tk::PictureBox *box : pictures) {
         const QByteArray name = box->objectName().toUtf8();
         QVERIFY2(box->pixmap().devicePixelRatio() == Scale, name.constData());

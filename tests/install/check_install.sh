@@ -56,7 +56,8 @@ done
 entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
 for line in "Exec=quenra --user-catalogue" "Icon=$id" "Name=quenra Calculation" \
-    "Name[zh_TW]=quenra 潤滑計算器" "Type=Application" "StartupWMClass=quenra"; do
+    "Name[zh_TW]=quenra 潤滑計算器" "Type=Application" "StartupWMClass=quenra" "Actions=plan;" \
+    "[Desktop Action plan]" "Exec=quenra --user-catalogue --plan" "Name[zh_TW]=廠區潤滑計畫"; do
     grep -qxF "$line" "$entry" || fail "the desktop entry lacks the line '$line'"
 done
 grep -q '^Comment=.' "$entry" && grep -q '^Comment\[zh_TW\]=.' "$entry" \
@@ -93,7 +94,7 @@ check_page() { # <page> <text it must contain>...
 }
 check_page quenra --catalogue --user-catalogue --lang --help --version Lubricator.db Bearingspec.db \
     device/ XDG_DATA_HOME XDG_RUNTIME_DIR TMPDIR "EXIT STATUS" KEYBOARD Ctrl+Shift+C \
-    "quenra-plan(1)"
+    "quenra-plan(1)" --plan "PLANT PLAN" .xlsx
 check_page quenra-plan --catalogue --lang --start --output --pdf --help --version "EXIT STATUS" \
     POINTS.csv examples/plan-example.csv "quenra(1)"
 

@@ -25,10 +25,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 # The libraries the program links, found by dpkg-shlibdeps, and what the linker cannot see: the
 # fonts. libqt6gui6 also holds the xcb platform and JPEG plugins the windows load, libqt6svg6
-# the SVG ones.
+# the SVG ones. The plan's workbooks are written with libxlsxwriter and read with libzip and
+# expat, by the window and quenra-plan alike.
 depends=$(field Depends)
 for package in fonts-crosextra-carlito fonts-noto-cjk libc6 libqt6core6 libqt6gui6 \
-    libqt6widgets6 libqt6svg6 libqt6printsupport6; do
+    libqt6widgets6 libqt6svg6 libqt6printsupport6 libxlsxwriter4 libzip4 libexpat1; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 

@@ -20,8 +20,9 @@ using quenra::test::WindowFixture;
 
 namespace {
 
-const QStringList TopBar = {
-    "lang1", "lang2", "print_form", "Image4", "Image1", "Image2", "modify_work_condition", "Text6"};
+const QStringList TopBar = {"lang1",       "lang2",  "print_form", "Image4",
+                            "plan_button", "Image1", "Image2",     "modify_work_condition",
+                            "Text6"};
 
 // The control holding the focus by its control name; the text field of a drop-down list
 // answers for its list.

@@ -6,9 +6,19 @@
 #include "plan_cli_runner.h"
 #include "quenra/version.h"
 
+#include "calculation/number_rules.h"
+#include "plan/csv_reader.h"
+#include "plan/list_xlsx.h"
+#include "plan/xlsx_reader.h"
+
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace {
 
@@ -39,6 +49,8 @@ private slots:
     void chineseHeaders();
     void plannersList();
     void samplePlan();
+    void workbooksInAndOut();
+    void failedWritesLeaveTheFiles();
 
 private:
     QString pointsFile(const QByteArray &content)
@@ -135,6 +147,13 @@ void TestPlanCli::unreadableLists_data()
         << QByteArray("name,speed\nP,1450\n") << "the header (line 1) has no column named point";
     QTest::newRow("nothing but notes")
         << QByteArray("# nothing yet\n") << "the list holds no header line";
+    const QByteArray compound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    QTest::newRow("encrypted workbook") << compound + QByteArray(600, '\0')
+            + QByteArray("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32)
+                                        << "is protected by a password";
+    QTest::newRow("old workbook") << compound + QByteArray(600, 'x') << "old .xls format";
+    QTest::newRow("damaged workbook")
+        << QByteArray("PK\x03\x04\x14\x00 and then nothing", 24) << "is a damaged spreadsheet file";
 }
 
 void TestPlanCli::unreadableLists()
@@ -280,6 +299,107 @@ void TestPlanCli::plannersList()
     QVERIFY(byPoint["FAN-03 冷卻風扇"].contains(",2025-01-31,2026-01-31,"));
     QVERIFY(byPoint["FAN-04 排氣風扇"].endsWith(",,2026-03-31,over-supply ×263.6"));
     QVERIFY(byPoint["CV-7 conveyor idler"].contains(",2025-03-01,2026-03-01,"));
+}
+
+// A list kept as a workbook gives the plan its CSV gives; the plan written as a workbook has the
+// CSV's cells.
+void TestPlanCli::workbooksInAndOut()
+{
+    using namespace quenra::plan;
+    PointList list;
+    const std::vector<std::array<std::string, 4>> points = {
+        {"P-1", "6204", "3000", "LUB-A"},
+        {"P-2", "6204", "1 450", "LUB-A"},
+        {"M-1", "6216", "1500", "LUB-C"},
+    };
+    for (const auto &cells : points) {
+        ListPoint &point = list.points.emplace_back();
+        point[Column::Point] = cells[0];
+        point[Column::Bearing] = cells[1];
+        point[Column::Speed] = cells[2];
+        point[Column::Lubricator] = cells[3];
+        point[Column::Mode] = cells[1] == "6216" ? "motor" : "general";
+    }
+    const QString csvList = m_work.filePath("list.csv");
+    const QString xlsxList = m_work.filePath("list.xlsx");
+    std::ostringstream csv;
+    writeListCsv(csv, list, quenra::Language::Chinese);
+    write(csvList, QByteArray::fromStdString(csv.str()));
+    std::string error;
+    QVERIFY(writeListXlsx(xlsxList.toStdString(), list, quenra::Language::Chinese, error));
+
+    const QString catalogue = QString::fromStdString(m_catalogues.folder());
+    const Run fromCsv = runPlan({"--catalogue", catalogue, csvList});
+    const Run fromXlsx = runPlan({"--catalogue", catalogue, xlsxList});
+    QCOMPARE(fromCsv.exitCode, 1);
+    QCOMPARE(fromXlsx.exitCode, 1);
+    QVERIFY(fromCsv.out.contains("line 3: not a number in column speed"));
+    QCOMPARE(fromXlsx.out, fromCsv.out);
+    QCOMPARE(fromXlsx.err, fromCsv.err);
+
+    const QString workbook = m_work.filePath("PLAN.XLSX");
+    const Run toXlsx = runPlan({"--catalogue", catalogue, "-o", workbook, csvList});
+    QCOMPARE(toXlsx.exitCode, 1);
+    QVERIFY(toXlsx.out.isEmpty());
+    const QByteArray bytes = readAll(workbook);
+    const WorksheetReading sheet =
+        readFirstWorksheet(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    QVERIFY(!sheet.problem);
+    std::istringstream text(fromCsv.out.toStdString());
+    CsvReader reader(text, InputEncoding::Utf8);
+    CsvRecord record;
+    std::size_t row = 0;
+    for (; reader.next(record); ++row) {
+        QVERIFY(row < sheet.rows.size());
+        const std::vector<std::string> &cells = sheet.rows[row].fields;
+        QCOMPARE(cells.size(), record.fields.size());
+        // Numbers written with decimals or a sign (0.50, +39) are the same numbers in the cells.
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const auto number = quenra::strictNumber(record.fields[c]);
+            QVERIFY2(cells[c] == record.fields[c]
+                         || (number && quenra::strictNumber(cells[c]) == number),
+                     (cells[c] + " against " + record.fields[c]).c_str());
+        }
+    }
+    QCOMPARE(row, sheet.rows.size());
+}
+
+// A disk that fills up, a folder that is not there: the files written before stay as they
+// were, and nothing half written is left beside them.
+void TestPlanCli::failedWritesLeaveTheFiles()
+{
+    QTemporaryDir folder;
+    const QString table = folder.filePath("plan.csv");
+    const QString pdf = folder.filePath("plan.pdf");
+    write(table, "the plan of last week\n");
+    write(pdf, "%PDF of last week\n");
+    const QString points = pointsFile("point,bearing,speed,lubricator\nP-1,6204,3000,LUB-A\n");
+    const QString catalogue = QString::fromStdString(m_catalogues.folder());
+    for (const QStringList &outputs :
+         {QStringList {"-o", table}, QStringList {"-o", folder.filePath("plan.xlsx")},
+          QStringList {"-o", table, "--pdf", pdf}}) {
+        QProcess process;
+        process.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small {40, 40};
+            setrlimit(RLIMIT_FSIZE, &small);
+        });
+        process.start(QUENRA_PLAN_EXE,
+                      QStringList {"--catalogue", catalogue} + outputs + QStringList {points});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(process.readAllStandardError().contains("cannot write"));
+        QCOMPARE(readAll(table), QByteArray("the plan of last week\n"));
+        QCOMPARE(readAll(pdf), QByteArray("%PDF of last week\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"plan.csv", "plan.pdf"}));
+    }
+    const Run missing =
+        runPlan({"--catalogue", catalogue, "-o", folder.filePath("gone/plan.csv"), points});
+    QCOMPARE(missing.exitCode, 2);
+    QVERIFY2(missing.err.contains("cannot write " + folder.filePath("gone/plan.csv")),
+             qPrintable(missing.err));
+    QVERIFY(!QDir(folder.filePath("gone")).exists());
 }
 
 QTEST_GUILESS_MAIN(TestPlanCli)

@@ -22,6 +22,8 @@
 
 using Clock = std::chrono::steady_clock;
 using namespace quenra::plan;
+using quenra::CalculationData;
+using quenra::loadCalculationData;
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 Each folder of src/ may include its own headers and those of the folders below it:
 
-    app -> aux_windows, capture, main_window -> main_window/cycles -> toolkit, resources
-        -> wording -> calculation -> catalogues
+    app -> aux_windows, capture, main_window, plan_window -> main_window/cycles, plan
+        -> toolkit, resources -> wording -> calculation -> catalogues
     plan -> wording -> calculation -> catalogues
 
 Prints every include that reaches a folder it may not, and exits 1 when there is one.
@@ -29,6 +29,7 @@ ALLOWED = {
     "main_window": WINDOWS_BELOW | {"main_window/cycles"},
     "aux_windows": WINDOWS_BELOW,
     "capture": WINDOWS_BELOW,
+    "plan_window": WINDOWS_BELOW | {"plan"},
 }
 
 

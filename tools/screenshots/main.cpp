@@ -1,11 +1,15 @@
 // Takes the screenshots of the README and the AppStream data through the program's own start:
 //   quenra_screenshots <output folder> [program options...]
 // runs the program as `quenra [program options...]` and, once the main window shows, fills in
-// a bearing as a user would and saves main-en.png, main-zh.png and motor-en.png. The exit
-// code is 0 when all three were saved.
+// a bearing as a user would and saves main-en.png, main-zh.png and motor-en.png, then opens the
+// example plan in the plan window and saves plan-en.png and plan-zh.png. The exit code is 0
+// when all were saved.
 
+#include "app/plan_window_host.h"
 #include "app/program.h"
 #include "main_window/main_window.h"
+#include "plan_window/plan_model.h"
+#include "plan_window/plan_window.h"
 #include "toolkit/control_array.h"
 
 #include <QApplication>
@@ -65,6 +69,17 @@ public:
         save(QStringLiteral("reason-en.png"));
         then([this] { click("lang2"); });
         save(QStringLiteral("reason-zh.png"));
+        // The example plan, with its warnings and its error, in both languages.
+        then([this] {
+            click("lang1");
+            click("plan_button");
+            plan().resize(1400, 540);
+            plan().openList(QString::fromUtf8(QUENRA_PLAN_EXAMPLE));
+        });
+        m_steps.push_back([this] { waitForPlan(ResultTimeoutMs); });
+        save(QStringLiteral("plan-en.png"), true);
+        then([this] { click("lang2"); });
+        save(QStringLiteral("plan-zh.png"), true);
         then([this] { m_window->close(); });
         next();
     }
@@ -101,11 +116,30 @@ private:
         }
     }
 
-    void save(const QString &name)
+    quenra::planwindow::PlanWindow &plan() const
     {
-        m_steps.push_back([this, name] {
+        return quenra::app::planWindowHost(*m_window).planWindow();
+    }
+
+    void waitForPlan(int msLeft)
+    {
+        if (!m_window)
+            return;
+        if (!plan().isBusy() && plan().model().rowCount() > 0)
+            QTimer::singleShot(SettleMs, [this] { next(); });
+        else if (msLeft <= 0)
+            fail(QStringLiteral("the example plan did not open"));
+        else
+            QTimer::singleShot(100, [this, msLeft] { waitForPlan(msLeft - 100); });
+    }
+
+    // The main window, or the plan window.
+    void save(const QString &name, bool planWindow = false)
+    {
+        m_steps.push_back([this, name, planWindow] {
             const QString path = QDir(m_folder).filePath(name);
-            if (!m_window->grab().save(path, "PNG")) {
+            QWidget *window = planWindow ? static_cast<QWidget *>(&plan()) : m_window.data();
+            if (!window->grab().save(path, "PNG")) {
                 fail(QStringLiteral("cannot write ") + path);
                 return;
             }
