@@ -81,8 +81,10 @@ bool writeSheetPdf(const QImage &picture, const QString &path, QString *reason)
         paintSheet(painter, painter.viewport(), picture);
         painter.end();
     }
+    // Flushed and checked before the commit: Qt 6.4's commit does not notice a flush the disk
+    // cut short, and would put the cut file in place of the sheet saved before.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size()
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.flush()
         || !file.commit()) {
         setReason(reason, file.errorString());
         return false;

@@ -5,6 +5,7 @@
 #include "capture/sheet_output.h"
 #include "capture/sheet_preview.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -13,6 +14,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace quenra::capture;
 
@@ -171,6 +176,35 @@ private slots:
         QVERIFY(!preview.saveAsPdf(pdf, &reason));
         QVERIFY(!reason.isEmpty());
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // A disk that fills up halfway: the sheet saved before stays whole, and nothing is left
+    // beside it.
+    void pdfCutShortLeavesTheEarlierFile()
+    {
+        SheetPreview preview;
+        QVERIFY(preview.showPicture(m_sheet, Heading, PdfName, nullptr));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("sheet.pdf");
+        QString reason;
+        QVERIFY2(preview.saveAsPdf(pdf, &reason), qPrintable(reason));
+        const QByteArray earlier = contents(pdf);
+        QVERIFY(earlier.size() > 1024);
+
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small {512, limit.rlim_max};
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool saved = preview.saveAsPdf(pdf, &reason);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previous);
+
+        QVERIFY(!saved);
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(contents(pdf), earlier);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList {"sheet.pdf"});
     }
 
     void printsOnThePrinter()
