@@ -54,7 +54,8 @@ bool printSheet(const QImage &picture, QPrinter *printer)
     return painter.end();
 }
 
-bool writeSheetPdf(const QImage &picture, const QString &path, QString *reason)
+bool writeSheetPdf(const QImage &picture, const QString &title, const QString &path,
+                   QString *reason)
 {
     if (picture.isNull()) {
         setReason(reason, QStringLiteral("there is no picture to save"));
@@ -66,7 +67,7 @@ bool writeSheetPdf(const QImage &picture, const QString &path, QString *reason)
         QBuffer buffer(&document);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(QStringLiteral("Parameter sheet"));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("quenra Calculation"));
         writer.setResolution(kPdfResolution);
         writer.setPageLayout(

@@ -23,8 +23,10 @@ QPageLayout::Orientation sheetOrientation(const QImage &picture);
 // Prints on a printer already set up (by the print dialog); false if it cannot be printed on.
 bool printSheet(const QImage &picture, QPrinter *printer);
 
-// Writes a one-page PDF at path, replacing any file there only once the whole document is
-// written; false with the reason otherwise.
-bool writeSheetPdf(const QImage &picture, const QString &path, QString *reason);
+// Writes a one-page PDF at path, titled `title` (the sheet's heading, which a PDF reader shows
+// as the document's name), replacing any file there only once the whole document is written;
+// false with the reason otherwise.
+bool writeSheetPdf(const QImage &picture, const QString &title, const QString &path,
+                   QString *reason);
 
 } // namespace quenra::capture

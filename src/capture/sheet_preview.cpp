@@ -182,7 +182,7 @@ bool SheetPreview::printOn(QPrinter *printer) const
 
 bool SheetPreview::saveAsPdf(const QString &path, QString *reason) const
 {
-    return writeSheetPdf(m_picture, path, reason);
+    return writeSheetPdf(m_picture, heading(), path, reason);
 }
 
 void SheetPreview::keyPressEvent(QKeyEvent *event)

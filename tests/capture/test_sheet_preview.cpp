@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -165,6 +166,34 @@ private slots:
         const QSizeF page = pageSize(document);
         QVERIFY(!page.isEmpty());
         QCOMPARE(page.width() > page.height(), landscape);
+    }
+
+    // A PDF reader names the document by the sheet's heading, in the window's language.
+    void pdfTitledByTheHeading_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("English") << Heading;
+        QTest::newRow("Chinese") << QStringLiteral("參數表：6204，2026-12-13 14:05");
+    }
+
+    void pdfTitledByTheHeading()
+    {
+        QFETCH(QString, heading);
+        SheetPreview preview;
+        QVERIFY(preview.showPicture(m_sheet, heading, PdfName, nullptr));
+        const QString pdf = m_folder.filePath("titled.pdf");
+        QString reason;
+        QVERIFY2(preview.saveAsPdf(pdf, &reason), qPrintable(reason));
+
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf});
+        QVERIFY2(info.waitForFinished() && info.exitCode() == 0, "pdfinfo (poppler-utils) failed");
+        const QString title = QString::fromUtf8(info.readAllStandardOutput())
+                                  .section(QLatin1Char('\n'), 0, 0)
+                                  .section(QLatin1Char(':'), 1)
+                                  .trimmed();
+        QCOMPARE(title, heading);
     }
 
     void pdfThatCannotBeWrittenGivesTheReason()
