@@ -7,22 +7,12 @@
 #include "plan/lubricator_names.h"
 #include "plan/point_input.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <tuple>
 
 namespace quenra::plan {
 
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x))
-                   == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::optional<int> wholeIn(std::string_view text, int low, int high)
 {
@@ -37,30 +27,13 @@ std::optional<std::string> given(const std::string &cell)
     return cell.empty() ? std::nullopt : std::optional<std::string>(cell);
 }
 
-struct ConditionCell
-{
-    Column column;
-    ConditionGroup group;
-    int ConditionPositions::*position;
-};
-
-constexpr ConditionCell kConditions[] = {
-    {Column::Temperature, ConditionGroup::Temperature, &ConditionPositions::temperature},
-    {Column::Contamination, ConditionGroup::Contamination, &ConditionPositions::contamination},
-    {Column::Moisture, ConditionGroup::Moisture, &ConditionPositions::moisture},
-    {Column::Vibration, ConditionGroup::Vibration, &ConditionPositions::vibration},
-    {Column::Shaft, ConditionGroup::ShaftOrientation, &ConditionPositions::shaftOrientation},
-};
-
 // The series and size options a point's motor cells name: series and size, else the bearing.
 std::optional<std::pair<std::size_t, std::size_t>> motorOptionsOf(const ListPoint &point)
 {
     std::optional<std::size_t> series;
     std::optional<int> code;
     if (!point[Column::Series].empty() || !point[Column::Size].empty()) {
-        for (std::size_t i = 0; i < kMotorSeriesCaptions.size(); ++i)
-            if (sameIgnoringCase(point[Column::Series], kMotorSeriesCaptions[i]))
-                series = i;
+        series = motorSeriesOf(point[Column::Series]);
         code = wholeIn(point[Column::Size], 0, 99);
     } else if (const auto read = readMotorDesignation(point[Column::Bearing])) {
         series = read->series;
@@ -159,7 +132,7 @@ PanelInputs panelInputsOf(const ListPoint &point, const CalculationData &data)
         in.speed = point[Column::Speed];
     if (!point[Column::Hours].empty())
         in.hours = point[Column::Hours];
-    for (const ConditionCell &cell : kConditions) {
+    for (const ConditionColumn &cell : kConditionColumns) {
         const int options = static_cast<int>(ConditionFactorTable::factors(cell.group).size());
         in.conditions.*cell.position = wholeIn(point[cell.column], 1, options).value_or(1);
     }
@@ -185,7 +158,7 @@ void putPanelInputs(ListPoint &point, const PanelInputs &in, const CalculationDa
     // The box starts with "-", which is no speed: the list leaves it empty, as the plan reads it.
     point[Column::Speed] = in.speed == kFailureText ? std::string() : in.speed;
     point[Column::Hours] = in.hours;
-    for (const ConditionCell &cell : kConditions)
+    for (const ConditionColumn &cell : kConditionColumns)
         point[cell.column] = std::to_string(in.conditions.*cell.position);
     point[Column::K] = in.adjustedK.value_or("");
     point[Column::Lubricator] = in.lubricator;

@@ -13,14 +13,6 @@ namespace quenra::plan {
 
 namespace {
 
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x))
-                   == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -105,14 +97,6 @@ void readGeneralBearing(RowCells &cells, GeneralBearingInput &bearing)
         cells.fail(Problem::UnknownDuct, Column::Duct, duct);
 }
 
-std::optional<std::size_t> seriesOf(std::string_view caption)
-{
-    for (std::size_t i = 0; i < kMotorSeriesCaptions.size(); ++i)
-        if (sameIgnoringCase(caption, kMotorSeriesCaptions[i]))
-            return i;
-    return std::nullopt;
-}
-
 std::string designationOf(std::size_t series, int sizeCode)
 {
     std::string text(kMotorSeriesCaptions[series]);
@@ -130,7 +114,7 @@ void readMotorBearing(RowCells &cells, MotorBearingInput &bearing)
     if (!seriesCell.empty() || !sizeCell.empty()) {
         if (seriesCell.empty())
             return cells.fail(Problem::MissingValue, Column::Series, {});
-        series = seriesOf(seriesCell);
+        series = motorSeriesOf(seriesCell);
         if (!series)
             return cells.fail(Problem::UnknownSeries, Column::Series, seriesCell);
         if (sizeCell.empty())
@@ -160,6 +144,22 @@ void readMotorBearing(RowCells &cells, MotorBearingInput &bearing)
 }
 
 } // namespace
+
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x))
+                   == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::optional<std::size_t> motorSeriesOf(std::string_view caption)
+{
+    for (std::size_t i = 0; i < kMotorSeriesCaptions.size(); ++i)
+        if (sameIgnoringCase(caption, kMotorSeriesCaptions[i]))
+            return i;
+    return std::nullopt;
+}
 
 std::optional<MotorDesignation> readMotorDesignation(std::string_view designation)
 {
@@ -217,18 +217,10 @@ PointReading readPoint(const CsvRecord &record, const ColumnMap &columns)
     if (const auto hours = cells.numberText(Column::Hours))
         input.hours = *hours;
 
-    ConditionPositions &c = input.conditions;
-    const std::tuple<Column, ConditionGroup, int *> groups[] = {
-        {Column::Temperature, ConditionGroup::Temperature, &c.temperature},
-        {Column::Contamination, ConditionGroup::Contamination, &c.contamination},
-        {Column::Moisture, ConditionGroup::Moisture, &c.moisture},
-        {Column::Vibration, ConditionGroup::Vibration, &c.vibration},
-        {Column::Shaft, ConditionGroup::ShaftOrientation, &c.shaftOrientation},
-    };
-    for (const auto &[column, group, position] : groups) {
-        const int options = static_cast<int>(ConditionFactorTable::factors(group).size());
-        if (const std::optional<int> chosen = cells.whole(column, 1, options))
-            *position = *chosen;
+    for (const ConditionColumn &condition : kConditionColumns) {
+        const int options = static_cast<int>(ConditionFactorTable::factors(condition.group).size());
+        if (const std::optional<int> chosen = cells.whole(condition.column, 1, options))
+            input.conditions.*condition.position = *chosen;
     }
 
     input.adjustedK = cells.numberText(Column::K);

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quenra::plan {
 
@@ -60,6 +61,27 @@ struct PointReading
 };
 
 PointReading readPoint(const CsvRecord &record, const ColumnMap &columns);
+
+// The words of a list are read with ASCII letters' case aside ("Motor", "SIDE", "62xx").
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
+// The series option a caption of the Electric Motor panel's series list names ("62XX").
+std::optional<std::size_t> motorSeriesOf(std::string_view caption);
+
+// The columns of the working conditions: each with its group and its place in the positions.
+struct ConditionColumn
+{
+    Column column;
+    ConditionGroup group;
+    int ConditionPositions::*position;
+};
+inline constexpr ConditionColumn kConditionColumns[] = {
+    {Column::Temperature, ConditionGroup::Temperature, &ConditionPositions::temperature},
+    {Column::Contamination, ConditionGroup::Contamination, &ConditionPositions::contamination},
+    {Column::Moisture, ConditionGroup::Moisture, &ConditionPositions::moisture},
+    {Column::Vibration, ConditionGroup::Vibration, &ConditionPositions::vibration},
+    {Column::Shaft, ConditionGroup::ShaftOrientation, &ConditionPositions::shaftOrientation},
+};
 
 // Series and size option of a motor bearing designation such as 6216, NU316 or 22216-E: the
 // series by its leading characters, then the two-digit size code. No value when the text has
