@@ -18,7 +18,7 @@ constexpr double kDaysPerMonth = 30;
 
 void fail(PlanRow &row, Problem kind, Column column = Column::Point, std::string text = {})
 {
-    row.problem = PointProblem {kind, std::string(columnName(column)), std::move(text)};
+    row.problem = PointProblem {kind, std::string(columnName(column)), std::move(text), 0, 0, {}};
 }
 
 bool isFailure(const std::string &text)

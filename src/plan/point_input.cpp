@@ -35,8 +35,8 @@ public:
     void fail(Problem kind, Column column, std::string_view text, int low = 0, int high = 0)
     {
         if (!failed())
-            m_reading.problem =
-                PointProblem {kind, std::string(columnName(column)), std::string(text), low, high};
+            m_reading.problem = PointProblem {
+                kind, std::string(columnName(column)), std::string(text), low, high, {}};
     }
 
     // A number as a whole, or no value (none written, or a problem noted).

@@ -83,8 +83,8 @@ RowChecks::changesCountFrom(const PointNotes &notes,
 void RowChecks::afterComputing(PlanRow &row, PointNotes notes)
 {
     if (notes.fittedUnreadable() && !row.problem)
-        row.problem =
-            PointProblem {Problem::NotADate, std::string(columnName(Column::Fitted)), notes.fitted};
+        row.problem = PointProblem {
+            Problem::NotADate, std::string(columnName(Column::Fitted)), notes.fitted, 0, 0, {}};
     if (row.problem) {
         const PointProblem &problem = *row.problem;
         if (problem.kind == Problem::UnknownLubricator) {

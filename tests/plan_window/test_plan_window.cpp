@@ -518,7 +518,7 @@ void PlanWindowTest::longListOpensWhileTheWindowAnswers()
     const QString counted = summary.section(QStringLiteral(" with error"), 0, 0).section(' ', -1);
     QVERIFY2(summary.contains("10000 points, "), qPrintable(summary));
 
-    for (const QString &name : {"long.csv", "long.xlsx"}) {
+    for (const char *name : {"long.csv", "long.xlsx"}) {
         // Ticks of the window's event loop while the list opens, and the progress shown.
         int ticksWhileBusy = 0;
         bool progressShown = false;
