@@ -76,18 +76,14 @@ void GeneralCycle::tick()
         input.hours = toStd(m_c.hours->text());
         input.k.text = toStd(m_kReader.text());
         input.k.adjusted = m_kReader.adjusted();
-        input.lubricator = {toStd(m_c.lubricator->currentText()), lubricatorChanged,
-                            toStd(m_c.capacity->text())};
+        input.lubricator = lubricatorInput(m_c.lubricator, m_c.capacity, lubricatorChanged);
         const GeneralPoint point = computeGeneralPoint(input, m_data);
         const ResultLabels labels {m_c.volume, m_c.interval, m_c.setting, m_c.perDay, m_c.perMonth};
 
         // The steps in their order: each compares what the steps before it may have written.
-        if (lubricatorChanged) {
-            showLubricatorPicture(m_c.lubricatorPicture, m_c.lubricator->currentText(),
-                                  isOtherEntry(m_c.lubricator));
-            if (point.lubricator.capacityFromCatalogue)
-                m_c.capacity->setText(toQt(*point.lubricator.capacityFromCatalogue));
-        }
+        if (lubricatorChanged)
+            showChosenLubricator(m_c.lubricator, m_c.capacity, m_c.lubricatorPicture,
+                                 point.lubricator);
         if (numberChanged) {
             applyLookup(point);
             writeVolume = true;

@@ -1,10 +1,12 @@
 #include "main_window/cycles/lubricator_choice.h"
 
+#include "main_window/cycles/result_labels.h"
 #include "toolkit/drop_down_lists.h"
 #include "toolkit/picture_box.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 
 namespace quenra {
 
@@ -35,6 +37,19 @@ void showLubricatorPicture(toolkit::PictureBox *picture, const QString &name, bo
         picture->clearPicture();
     else
         picture->loadFile(devicePicturePath(name + QStringLiteral(".jpg")));
+}
+
+LubricatorInput lubricatorInput(const QComboBox *list, const QLineEdit *capacity, bool chosenAnew)
+{
+    return {toStd(list->currentText()), chosenAnew, toStd(capacity->text())};
+}
+
+void showChosenLubricator(const QComboBox *list, QLineEdit *capacity, toolkit::PictureBox *picture,
+                          const LubricatorInForce &inForce)
+{
+    showLubricatorPicture(picture, list->currentText(), isOtherEntry(list));
+    if (inForce.capacityFromCatalogue)
+        capacity->setText(toQt(*inForce.capacityFromCatalogue));
 }
 
 void markOtherEntry(QComboBox *list)

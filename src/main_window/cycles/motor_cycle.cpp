@@ -80,17 +80,13 @@ void MotorCycle::tick()
         input.hours = toStd(m_c.hours->text());
         input.k.text = toStd(m_kReader.text());
         input.k.adjusted = m_kReader.adjusted();
-        input.lubricator = {toStd(m_c.lubricator->currentText()), lubricatorChanged,
-                            toStd(m_c.capacity->text())};
+        input.lubricator = lubricatorInput(m_c.lubricator, m_c.capacity, lubricatorChanged);
         const MotorPoint point = computeMotorPoint(input, m_data);
         const ResultLabels labels {m_c.volume, m_c.interval, m_c.setting, m_c.perDay, m_c.perMonth};
 
-        if (lubricatorChanged) {
-            if (point.lubricator.capacityFromCatalogue)
-                m_c.capacity->setText(toQt(*point.lubricator.capacityFromCatalogue));
-            showLubricatorPicture(m_c.lubricatorPicture, m_c.lubricator->currentText(),
-                                  isOtherEntry(m_c.lubricator));
-        }
+        if (lubricatorChanged)
+            showChosenLubricator(m_c.lubricator, m_c.capacity, m_c.lubricatorPicture,
+                                 point.lubricator);
         // Without a series and a size there is nothing to look up: the results stay as they
         // are. (The window always keeps a series on.)
         if (inputsChanged && !point.key.empty()) {
