@@ -10,29 +10,28 @@ as_root() {
     fi
 }
 
-install_missing_packages() {
-    local missing=() p
+# Installs, with the apt-get options in $1 (none when empty), those of the packages named after
+# it that are not installed yet.
+install_missing_with() {
+    local options=$1 missing=() p
+    shift
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     if ((${#missing[@]})); then
         echo "Installing: ${missing[*]}"
         as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+        # shellcheck disable=SC2086 # the options are words of their own, or none
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $options "${missing[@]}"
     fi
+}
+
+install_missing_packages() {
+    install_missing_with "" "$@"
 }
 
 # The same, without the packages the given ones only recommend: for large packages (a browser,
 # a compiler suite) whose recommendations the scripts do not use.
 install_missing_packages_lean() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    if ((${#missing[@]})); then
-        echo "Installing: ${missing[*]}"
-        as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-            "${missing[@]}"
-    fi
+    install_missing_with --no-install-recommends "$@"
 }
